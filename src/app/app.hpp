@@ -1,0 +1,33 @@
+#pragma once
+// The one context of a run: the network, the run values, the toolkit and the
+// devices. main() owns it; every command takes it by reference.
+
+#include <cstdint>
+#include <string>
+
+#include "model/network.hpp"
+#include "model/random_source.hpp"
+#include "ui/toolkit/terminal.hpp"
+#include "ui/toolkit/toolkit.hpp"
+
+namespace pna {
+
+struct RunValues {
+    int16_t StepMode = 0;  // -1: the solver waits for a key after every pass
+    std::string LastOutputFile = ".prn";
+    std::string HelpFilePath;
+    int16_t quitRequested = 0;
+};
+
+struct App {
+    explicit App(Terminal& terminal) : tk(terminal) {}
+
+    Network net;
+    RunValues run;
+    Toolkit tk;
+    RandomSource random;
+    std::string startDirectory;    // current directory at start-up
+    std::string installDirectory;  // where the program and its data files live
+};
+
+}  // namespace pna

@@ -1,0 +1,78 @@
+#pragma once
+// The one data set of a run: header, pipes, nodes, loops and the unit state.
+
+#include <cstdint>
+#include <string>
+
+#include "model/checked_table.hpp"
+
+namespace pna {
+
+inline constexpr int MaxPipes = 200;
+inline constexpr int MaxNodes = 200;
+inline constexpr int MaxLoops = 50;
+inline constexpr int MaxPipesPerLoop = 50;
+
+struct Pipe {
+    int16_t fromNode = 0;
+    int16_t toNode = 0;
+    float length = 0;
+    float diameter = 0;
+    float hwC = 0;
+    float assumedFlow = 0;
+    float calculatedFlow = 0;
+    float headLoss = 0;
+};
+
+struct Node {
+    float elevation = 0;
+    float inflow = 0;
+    float x = 0;
+    float y = 0;
+    float pressureHead = 0;
+    float pressureIncrease = 0;
+    float totalHead = 0;
+};
+
+struct Loop {
+    int16_t entryCount = 0;
+    // Signed pipe numbers, stored exactly as entered (see LoopEntryPipe).
+    CheckedTable<float, MaxPipesPerLoop> entries;
+};
+
+struct UnitState {
+    std::string UnitSystem;  // "English", "Metric", or empty until first chosen
+    std::string lengthUnitLabel;
+    std::string flowUnitLabel;
+    std::string diameterUnitLabel;
+    float HeadCoefficient = 0;
+    float SolverTolerance = 0;
+};
+
+struct Network {
+    std::string engineerName;
+    std::string projectName;
+    int16_t loopCount = 0;
+    int16_t pipeCount = 0;
+    int16_t nodeCount = 0;
+    CheckedTable<Pipe, MaxPipes> pipes;
+    CheckedTable<Node, MaxNodes> nodes;
+    CheckedTable<Loop, MaxLoops> loops;
+    UnitState units;
+};
+
+// The pipe a loop entry names: its magnitude rounded half to even; 0 names no pipe.
+int LoopEntryPipe(float entry);
+
+// Sets every pipe, loop and node field that Clear Data erases; keeps the counts,
+// names, coordinates, unit state and run values.
+void ClearNetworkData(Network& net);
+
+// Fills list[1..count] with the pipes having the node as an end, ascending, each
+// once, and returns count. A node with more pipes than the list's room -> code 9.
+template <typename List>
+int PipesAtNode(const Network& net, int node, List& list);
+
+}  // namespace pna
+
+#include "model/network_inl.hpp"

@@ -1,0 +1,40 @@
+#pragma once
+// A terminal for tests: events come from a queue; when it runs dry, the waiting
+// call throws ScriptExhausted, which ends the test's drive of the program.
+
+#include <deque>
+#include <exception>
+#include <string_view>
+
+#include "ui/toolkit/terminal.hpp"
+
+namespace pna {
+
+class ScriptExhausted : public std::exception {
+  public:
+    const char* what() const noexcept override { return "scripted terminal ran out of events"; }
+};
+
+class ScriptedTerminal : public Terminal {
+  public:
+    ScriptedTerminal& Key(int key);
+    ScriptedTerminal& Keys(std::string_view text);  // each character as a key press
+    ScriptedTerminal& Click(int row, int col);      // press and release at one cell
+    ScriptedTerminal& Event(InputEvent event);
+
+    void Present(const CellScreen& screen) override;
+    InputEvent WaitEvent() override;
+    std::optional<InputEvent> PollEvent() override;
+    void Beep() override { ++beeps; }
+
+    bool Empty() const { return events_.empty(); }
+
+    int beeps = 0;
+    int presents = 0;
+    CellScreen lastPresented;
+
+  private:
+    std::deque<InputEvent> events_;
+};
+
+}  // namespace pna

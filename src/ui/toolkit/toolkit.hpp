@@ -1,0 +1,121 @@
+#pragma once
+// The text-mode window toolkit: stacked framed windows, buttons, edit fields,
+// the event loop, the alert and list boxes, and the menu bar, all drawn into
+// one cell screen that a Terminal presents.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/toolkit/cell_screen.hpp"
+#include "ui/toolkit/console.hpp"
+#include "ui/toolkit/menu_bar.hpp"
+#include "ui/toolkit/terminal.hpp"
+
+namespace pna {
+
+// Event codes reported by RunWindow.
+enum WindowEvent : int {
+    EventNone = 0,
+    EventButton = 1,
+    EventEditField = 2,
+    EventOtherWindow = 3,
+    EventEnter = 6,
+    EventTab = 7,
+    EventShiftTab = 8,
+    EventEsc = 9,
+    EventUp = 10,
+    EventDown = 11,
+    EventLeft = 12,
+    EventRight = 13,
+    EventSpace = 14,
+    EventHome = 16,
+    EventEnd = 17,
+    EventPgUp = 18,
+    EventPgDn = 19,
+    EventMenu = 20,
+};
+
+// Button kinds of OpenButton.
+enum ButtonKind : int {
+    PushButton = 1,
+    CheckBox = 2,
+    OptionButton = 3,
+    MouseArea = 4,
+    MouseAreaAlt = 5,
+    VerticalScrollBar = 6,
+    HorizontalScrollBar = 7,
+};
+
+// The toolkit stops the program with one of its three messages.
+class ToolkitFatal : public std::exception {
+  public:
+    explicit ToolkitFatal(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+  private:
+    std::string message_;
+};
+
+class Toolkit {
+  public:
+    static constexpr int MaxWindows = 10;
+    static constexpr int MaxButtons = 50;
+    static constexpr int MaxEditFields = 26;
+
+    explicit Toolkit(Terminal& terminal);
+
+    Terminal& terminal() { return terminal_; }
+    CellScreen& screen() { return screen_; }
+    Console& console() { return console_; }
+    MenuBar& menuBar() { return menuBar_; }
+
+    // Windows and drawing (current window, window-relative coordinates).
+    void InitWindows();
+    void OpenWindow(int handle, int row1, int col1, int row2, int col2, int textFore, int textBack,
+                    int frameFore, int frameBack, int highlight, bool movable, bool closable,
+                    bool sizable, bool modal, int border, std::string_view title);
+    void CloseWindow(int handle);  // 0 closes every window, top first
+    int FreeWindowHandle() const;
+    void WindowLocate(int row, int col);
+    void WindowPrint(int mode, std::string_view text);  // modes -1 and 4
+    void SetWindowTextColors(int fore, int back);
+    void DrawWindowBox(int row1, int col1, int row2, int col2);
+    void DrawWindowLine(int row);
+
+    // Buttons and edit fields of the current window.
+    void OpenButton(int handle, int state, std::string_view label, int row1, int col1, int row2,
+                    int col2, int kind);
+    void SetButtonState(int handle, int state);
+    int ButtonState(int handle) const;
+    void OpenEditField(int handle, std::string_view text, int row, int col, int fore, int back,
+                       int visibleLength, int maxLength);
+    std::string EditFieldText(int handle) const;
+    void CloseEditField(int handle);  // 0 removes all of them
+
+    // Events.
+    void RunWindow(int button, int field);
+    int LastWindowEvent(int op);
+
+    // Ready-made dialogs.
+    int ShowAlert(int style, std::string_view text, int row1, int col1, int row2, int col2,
+                  std::string_view label1, std::string_view label2, std::string_view label3);
+    int ShowListBox(const std::vector<std::string>& list, int count);
+
+    // Mouse pointer; the program hides it around its own direct screen output.
+    void HideMouse();
+    void ShowMouse();
+    bool MouseVisible() const { return mouseVisible_; }
+
+  private:
+    Terminal& terminal_;
+    CellScreen screen_;
+    Console console_;
+    MenuBar menuBar_;
+    bool mouseVisible_ = false;
+    // The window, button and edit-field tables and the last event are added by
+    // the implementation files of the toolkit.
+};
+
+}  // namespace pna

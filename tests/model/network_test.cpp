@@ -1,0 +1,109 @@
+#include "model/network.hpp"
+
+#include <gtest/gtest.h>
+
+#include "model/run_time_error.hpp"
+
+namespace pna {
+namespace {
+
+int CodeOf(auto&& action) {
+    try {
+        action();
+    } catch (const RunTimeError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+TEST(Network, HoldsEveryTableAtItsCapacityAndRefusesTheSlotBeyond) {
+    Network net;
+    net.pipes[MaxPipes].length = 1;
+    net.nodes[MaxNodes].x = 2;
+    net.loops[MaxLoops].entries[MaxPipesPerLoop] = -3;
+    EXPECT_EQ(net.pipes[MaxPipes].length, 1);
+    EXPECT_EQ(net.loops[MaxLoops].entries[MaxPipesPerLoop], -3);
+    EXPECT_EQ(CodeOf([&] { net.pipes[MaxPipes + 1].length = 1; }), SubscriptOutOfRange);
+    EXPECT_EQ(CodeOf([&] { (void)net.nodes[-1]; }), SubscriptOutOfRange);
+    EXPECT_EQ(CodeOf([&] { (void)net.loops[MaxLoops + 1]; }), SubscriptOutOfRange);
+    EXPECT_EQ(CodeOf([&] { (void)net.loops[1].entries[MaxPipesPerLoop + 1]; }),
+              SubscriptOutOfRange);
+}
+
+TEST(Network, LoopEntryNamesThePipeNearestItsMagnitude) {
+    struct Case {
+        float entry;
+        int pipe;
+    };
+    for (const Case c : {Case{2.4f, 2}, Case{-0.3f, 0}, Case{2.5f, 2}, Case{3.5f, 4}, Case{-7, 7},
+                         Case{0.5f, 0}, Case{1e30f, 1000000000}}) {
+        EXPECT_EQ(LoopEntryPipe(c.entry), c.pipe) << c.entry;
+    }
+}
+
+TEST(Network, PipesAtNodeListsEachPipeOnceInPipeOrder) {
+    Network net;
+    net.pipeCount = 4;
+    net.pipes[1] = {.fromNode = 1, .toNode = 2};
+    net.pipes[2] = {.fromNode = 3, .toNode = 3};
+    net.pipes[3] = {.fromNode = 2, .toNode = 3};
+    net.pipes[4] = {.fromNode = 3, .toNode = 1};
+    CheckedTable<int, 10> list;
+    EXPECT_EQ(PipesAtNode(net, 3, list), 3);
+    EXPECT_EQ(list[1], 2);
+    EXPECT_EQ(list[2], 3);
+    EXPECT_EQ(list[3], 4);
+    EXPECT_EQ(PipesAtNode(net, 9, list), 0);
+
+    CheckedTable<int, 2> small;
+    EXPECT_EQ(CodeOf([&] { PipesAtNode(net, 3, small); }), SubscriptOutOfRange);
+}
+
+TEST(Network, ClearKeepsCountsNamesCoordinatesAndUnits) {
+    Network net;
+    net.engineerName = "ENG      ";
+    net.pipeCount = 2;
+    net.nodeCount = 2;
+    net.loopCount = 1;
+    net.pipes[2] = {.fromNode = 1,
+                    .toNode = 2,
+                    .length = 5,
+                    .diameter = 6,
+                    .hwC = 100,
+                    .assumedFlow = 1,
+                    .calculatedFlow = 2,
+                    .headLoss = 3};
+    net.nodes[2] = {.elevation = 1,
+                    .inflow = 2,
+                    .x = 3,
+                    .y = 4,
+                    .pressureHead = 5,
+                    .pressureIncrease = 6,
+                    .totalHead = 7};
+    net.loops[MaxLoops].entryCount = 3;
+    net.loops[MaxLoops].entries[MaxPipesPerLoop] = 4;
+    net.units.UnitSystem = "Metric";
+
+    ClearNetworkData(net);
+
+    const Pipe& pipe = net.pipes[2];
+    EXPECT_EQ(pipe.fromNode + pipe.toNode, 0);
+    EXPECT_EQ(pipe.length + pipe.diameter + pipe.hwC + pipe.assumedFlow + pipe.calculatedFlow +
+                  pipe.headLoss,
+              0);
+    const Node& node = net.nodes[2];
+    EXPECT_EQ(
+        node.elevation + node.inflow + node.pressureHead + node.pressureIncrease + node.totalHead,
+        0);
+    EXPECT_EQ(node.x, 3);
+    EXPECT_EQ(node.y, 4);
+    EXPECT_EQ(net.loops[MaxLoops].entryCount, 0);
+    EXPECT_EQ(net.loops[MaxLoops].entries[MaxPipesPerLoop], 0);
+    EXPECT_EQ(net.pipeCount, 2);
+    EXPECT_EQ(net.loopCount, 1);
+    EXPECT_EQ(net.engineerName, "ENG      ");
+    EXPECT_EQ(net.units.UnitSystem, "Metric");
+}
+
+}  // namespace
+}  // namespace pna
