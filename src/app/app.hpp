@@ -7,6 +7,7 @@
 
 #include "model/network.hpp"
 #include "model/random_source.hpp"
+#include "ui/toolkit/menu_bar.hpp"
 #include "ui/toolkit/terminal.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
@@ -20,11 +21,14 @@ struct RunValues {
 };
 
 struct App {
-    explicit App(Terminal& terminal) : tk(terminal) {}
+    explicit App(Terminal& terminal) : tk(terminal), menus(tk.screen(), terminal) {
+        tk.AttachMenuBar(menus);
+    }
 
     Network net;
     RunValues run;
     Toolkit tk;
+    MenuBar menus;
     RandomSource random;
     std::string startDirectory;    // current directory at start-up
     std::string installDirectory;  // where the program and its data files live

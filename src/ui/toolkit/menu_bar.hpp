@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/toolkit/cell_screen.hpp"
+#include "ui/toolkit/menu_hook.hpp"
 #include "ui/toolkit/terminal.hpp"
 
 namespace pna {
@@ -32,7 +33,8 @@ class MenuBar {
     int PollMenuKey(bool wait);
     // Lets the bar act on an event read by someone else (a running window);
     // true when the bar took it.
-    bool OfferEvent(const InputEvent& event);
+    bool OfferEvent(const InputEvent& event) override;
+    bool PickPending() const override;
     int MenuSelection(int op);
     void EnableMenuBar();
     void DisableMenuBar();

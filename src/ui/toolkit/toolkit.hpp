@@ -10,7 +10,7 @@
 
 #include "ui/toolkit/cell_screen.hpp"
 #include "ui/toolkit/console.hpp"
-#include "ui/toolkit/menu_bar.hpp"
+#include "ui/toolkit/menu_hook.hpp"
 #include "ui/toolkit/terminal.hpp"
 
 namespace pna {
@@ -69,7 +69,8 @@ class Toolkit {
     Terminal& terminal() { return terminal_; }
     CellScreen& screen() { return screen_; }
     Console& console() { return console_; }
-    MenuBar& menuBar() { return menuBar_; }
+    // RunWindow offers every event to the menu bar first (event 20 on a pick).
+    void AttachMenuBar(MenuHook& menuBar) { menuBar_ = &menuBar; }
 
     // Windows and drawing (current window, window-relative coordinates).
     void InitWindows();
@@ -112,7 +113,7 @@ class Toolkit {
     Terminal& terminal_;
     CellScreen screen_;
     Console console_;
-    MenuBar menuBar_;
+    MenuHook* menuBar_ = nullptr;
     bool mouseVisible_ = false;
     // The window, button and edit-field tables and the last event are added by
     // the implementation files of the toolkit.
