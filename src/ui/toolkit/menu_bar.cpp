@@ -9,7 +9,6 @@ namespace pna {
 
 namespace {
 
-constexpr int BarRow = 1;
 constexpr int FirstTitleCol = 2;
 // Pull-downs end by this column; the two beyond it take the shadow.
 constexpr int LastBoxCol = 78;
@@ -68,7 +67,7 @@ void MenuBar::SetMenuColors(int fore, int back, int accessFore, int disabledFore
 
 void MenuBar::LayoutMenuBar() {
     int col = FirstTitleCol;
-    for (Menu& menu : menus_) {
+    for (Menu& menu : menus_) {  // slot 0 is never set: it stays absent
         menu.titleCol = 0;
         if (menu.entries[0].state == Absent) continue;
         menu.titleCol = col;

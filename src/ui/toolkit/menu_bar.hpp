@@ -53,6 +53,7 @@ class MenuBar : public MenuHook {
 
   private:
     static constexpr int Absent = -1;
+    static constexpr int BarRow = 1;
 
     struct Entry {
         std::string text;

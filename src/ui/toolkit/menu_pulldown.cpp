@@ -178,10 +178,10 @@ bool MenuBar::InsidePullDown(int menu, int row, int col) const {
 
 void MenuBar::DrawOpenTitle(int menu) {
     const Menu& m = menus_[menu];
-    screen_.Fill(1, m.titleCol - 1, 1, m.titleCol + m.titleLength,
+    screen_.Fill(BarRow, m.titleCol - 1, BarRow, m.titleCol + m.titleLength,
                  Colored(' ', colors_.cursorFore, colors_.cursorBack));
-    DrawLabel(1, m.titleCol, m.entries[0], m.titleLength, colors_.cursorFore, colors_.cursorBack,
-              colors_.cursorAccessFore);
+    DrawLabel(BarRow, m.titleCol, m.entries[0], m.titleLength, colors_.cursorFore,
+              colors_.cursorBack, colors_.cursorAccessFore);
 }
 
 void MenuBar::DrawPullDown(int menu, int highlighted) {
