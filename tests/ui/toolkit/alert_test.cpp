@@ -51,13 +51,7 @@ TEST_F(AlertTest, Layout) {
     EXPECT_EQ(shown.At(17, 25), (Cell{'<', 15, 7}));  // the default
     EXPECT_EQ(Text(shown, 17, 46, 9), "<  Help >");   // 2 x 15 + 2 + 5 = column 37
     EXPECT_EQ(shown.At(17, 46), (Cell{'<', 0, 7}));
-    EXPECT_EQ(
-        Text(shown, 16, 9, 63), "├" + [] {
-            std::string line;
-            for (int i = 0; i < 61; ++i)
-                line += "─";
-            return line;
-        }() + "┤");
+    EXPECT_EQ(Text(shown, 16, 9, 63), "├" + Repeat("─", 61) + "┤");
     EXPECT_EQ(Text(shown, 9, 10, 61),
               std::string(28, ' ') + "PNA" + std::string(30, ' '));  // 9 + 31 - 1.5 -> 38
     EXPECT_EQ(Text(shown, 10, 38, 3), "one");

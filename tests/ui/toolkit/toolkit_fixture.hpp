@@ -38,6 +38,12 @@ class ToolkitTest : public ::testing::Test {
             text += Utf8(Cp437ToUnicode(s.At(row, c).ch));
         return text;
     }
+    static std::string Repeat(std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    }
     const CellScreen& screen() const { return const_cast<ToolkitTest*>(this)->tk.screen(); }
     // An alert-style window: black on white, highlight 15, modal, single border.
     void Open(int handle, int row1, int col1, int row2, int col2, bool sizable = false,
