@@ -1,7 +1,5 @@
 // The alert box: a message with one to three push buttons.
 
-#include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "ui/toolkit/toolkit.hpp"
