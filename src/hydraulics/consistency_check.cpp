@@ -67,21 +67,36 @@ bool IsNegative(float entry) {
     return entry < 0;
 }
 
+// Where each pipe is listed: its first entry, and the last entry in a loop
+// other than the first one's. One scan of the loops finds them for every pipe;
+// a sign flipped for one pipe moves no other pipe's places.
+struct PipePlaces {
+    CheckedTable<EntryPlace, MaxPipes> first;
+    CheckedTable<EntryPlace, MaxPipes> other;
+};
+
+void FindPipePlaces(const Network& net, PipePlaces& places) {
+    for (int k = 1; k <= net.loopCount; ++k) {
+        const Loop& loop = net.loops[k];
+        for (int j = 1; j <= loop.entryCount; ++j) {
+            const int p = LoopEntryPipe(loop.entries[j]);
+            if (p < 1 || p > net.pipeCount) continue;
+            if (places.first[p].loop == 0)
+                places.first[p] = {k, j};
+            else if (k != places.first[p].loop)
+                places.other[p] = {k, j};
+        }
+    }
+}
+
 // A pipe shared by two loops runs with one and against the other. Compares the
 // pipe's first loop with the last other loop that lists it.
 bool SharedPipesOppose(Network& net, HydraulicsUi& ui) {
+    PipePlaces places;
+    FindPipePlaces(net, places);
     for (int p = 1; p <= net.pipeCount; ++p) {
-        EntryPlace first, other;
-        for (int k = 1; k <= net.loopCount; ++k) {
-            const Loop& loop = net.loops[k];
-            for (int j = 1; j <= loop.entryCount; ++j) {
-                if (LoopEntryPipe(loop.entries[j]) != p) continue;
-                if (first.loop == 0)
-                    first = {k, j};
-                else if (k != first.loop)
-                    other = {k, j};
-            }
-        }
+        const EntryPlace first = places.first[p];
+        const EntryPlace other = places.other[p];
         if (other.loop == 0) continue;
         float& firstEntry = net.loops[first.loop].entries[first.position];
         float& otherEntry = net.loops[other.loop].entries[other.position];

@@ -119,24 +119,24 @@ TEST(HardyCross, BalancedAssumedFlowsEndAfterOnePass) {
 }
 
 TEST(HardyCross, ToleranceDoublesAfterPass49AndStaysRaised) {
-    Network net = ReadDesign(TestDataPath("capacity_grid.pna"));
-    net.units.SolverTolerance = 1e-12f;
+    Network net = ReadDesign(TestDataPath("capacity_grid.pna"));  // takes 50 passes
     FakeHydraulicsUi ui;
     const int passes = HardyCross(net, ui, RunMode);
-    ASSERT_GT(passes, 50);
-    // Doubled when the counter reaches 50, 100, ...: after passes 49, 99, ...
-    EXPECT_EQ(net.units.SolverTolerance, std::ldexp(1e-12f, (passes + 1) / 50));
+    ASSERT_EQ(passes, 50);
     const auto lines = IterationLines(ui.shown);
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(passes));
-    EXPECT_EQ(lines[48].substr(0, 37), "    ITERATION  49 TOLERANCE: 0.100E-11") << lines[48];
-    EXPECT_EQ(lines[49].substr(0, 37), "    ITERATION  50 TOLERANCE: 0.200E-11") << lines[49];
-    EXPECT_NE(lines[48].find(" CORRELATION 0."), std::string::npos) << lines[48];
-    EXPECT_NE(lines[48].find("D-"), std::string::npos) << lines[48];
-    const float raised = net.units.SolverTolerance;
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines[48].substr(0, 51), "    ITERATION  49 TOLERANCE: 0.100E-04 CORRELATION 0.")
+        << lines[48];
+    EXPECT_EQ(lines[48].substr(55, 2), "D-") << lines[48];
+    EXPECT_EQ(lines[49].substr(0, 37), "    ITERATION  50 TOLERANCE: 0.200E-04") << lines[49];
+    EXPECT_EQ(net.units.SolverTolerance, 2e-5f);
+    // The next run starts from the raised value: with it the grid settles a pass sooner.
     Network again = ReadDesign(TestDataPath("capacity_grid.pna"));
-    again.units.SolverTolerance = raised;
-    HardyCross(again, ui, RunMode);
-    EXPECT_GE(again.units.SolverTolerance, raised);
+    again.units.SolverTolerance = net.units.SolverTolerance;
+    FakeHydraulicsUi ui2;
+    const int fewer = HardyCross(again, ui2, RunMode);
+    EXPECT_LT(fewer, passes);
+    EXPECT_NE(IterationLines(ui2.shown).at(0).find("TOLERANCE: 0.200E-04"), std::string::npos);
 }
 
 TEST(HardyCross, StepModeWaitsAfterEveryPassAndTheLast) {
