@@ -125,10 +125,9 @@ TEST(HardyCross, ToleranceDoublesAfterPass49AndStaysRaised) {
     ASSERT_EQ(passes, 50);
     const auto lines = IterationLines(ui.shown);
     ASSERT_EQ(lines.size(), 50u);
-    EXPECT_EQ(lines[48].substr(0, 51), "    ITERATION  49 TOLERANCE: 0.100E-04 CORRELATION 0.")
-        << lines[48];
-    EXPECT_EQ(lines[48].substr(55, 2), "D-") << lines[48];
-    EXPECT_EQ(lines[49].substr(0, 37), "    ITERATION  50 TOLERANCE: 0.200E-04") << lines[49];
+    // The correlation is a 64-bit value: its exponent letter is D.
+    EXPECT_EQ(lines[48], "    ITERATION  49 TOLERANCE: 0.100E-04 CORRELATION 0.222D-04");
+    EXPECT_EQ(lines[49], "    ITERATION  50 TOLERANCE: 0.200E-04 CORRELATION 0.188D-04");
     EXPECT_EQ(net.units.SolverTolerance, 2e-5f);
     // The next run starts from the raised value: with it the grid settles a pass sooner.
     Network again = ReadDesign(TestDataPath("capacity_grid.pna"));
