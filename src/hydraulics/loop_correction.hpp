@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "hydraulics/derivative_power.hpp"
 #include "hydraulics/hazen_williams.hpp"
 #include "model/checked_math.hpp"
 #include "model/network.hpp"
@@ -50,11 +51,13 @@ struct TwoPowers {
     static FlowPowers Of(float q) { return {Power(q, FlowExponent), Power(q, DerivativeExponent)}; }
 };
 
-// One power: q^1.85 = q x q^0.85 (1.85f - 1 is exactly 0.85f). The solver uses
-// this form; the tests show it stores every value the two-power form stores.
+// One power: q^1.85 = q x q^0.85 (1.85f - 1 is exactly 0.85f), taken by the
+// kernel that stores what std::pow stores. The solver uses this form; the tests
+// show it stores every value the two-power form stores. q is a positive finite
+// float, so the power is finite and positive: none of Power's failures can arise.
 struct SharedPower {
     static FlowPowers Of(float q) {
-        const double derivative = Power(q, DerivativeExponent);
+        const double derivative = DerivativePower(q);
         return {q * derivative, derivative};
     }
 };
