@@ -71,22 +71,26 @@ inline std::optional<double> KernelDerivativePower(float q) {
     const double m = std::bit_cast<double>((bits & FractionBits) | One);
     const double r = m * reduction.reciprocal - 1.0;  // exact
 
+    // Short dependency chains (the coefficients in pairs), so that the powers
+    // of a loop overlap each other.
+    const double r2 = r * r;
     const double tail =
-        Series[0] + r * (Series[1] + r * (Series[2] + r * (Series[3] + r * Series[4])));
-    const double series = double{DerivativeExponent} * r + r * r * tail;  // (1 + r)^a - 1
+        (Series[0] + Series[1] * r) + r2 * ((Series[2] + Series[3] * r) + r2 * Series[4]);
+    const double series = double{DerivativeExponent} * r + r2 * tail;  // (1 + r)^a - 1
 
     const double head = scale.hi * reduction.power.hi;  // exact
     const double rest =
         scale.hi * reduction.power.lo + scale.lo * (reduction.power.hi + reduction.power.lo);
-    const double small = head * series + rest * (1.0 + series);
+    const double small = series * (head + rest) + rest;
     const double result = head + small;
     const double error = small - (result - head);  // exact, |small| < |head|
 
     const uint64_t resultBits = std::bit_cast<uint64_t>(result);
     const double halfUlp =
         std::bit_cast<double>((resultBits & ExponentBits) - (uint64_t{53} << 52));
-    if (std::fabs(error) > SafeHalfUlpFraction * halfUlp || (resultBits & FractionBits) == 0)
-        [[unlikely]]
+    const bool nearBoundary = std::fabs(error) > SafeHalfUlpFraction * halfUlp;
+    const bool powerOfTwo = (resultBits & FractionBits) == 0;
+    if (nearBoundary | powerOfTwo) [[unlikely]]
         return std::nullopt;
     return result;
 }
