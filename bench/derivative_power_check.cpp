@@ -1,5 +1,5 @@
-// derivative_power_check: DerivativePower against std::pow over every positive
-// finite float, on all cores. Prints the mismatches (the proof that the kernel
+// derivative_power_check: DerivativePowers against std::pow over every positive
+// finite float, in both lanes, on all cores. Prints the mismatches (the proof that the kernel
 // stores what std::pow stores) and how often std::pow had to decide.
 
 #include <algorithm>
@@ -26,15 +26,27 @@ struct Tally {
     uint32_t firstMismatch = 0;
 };
 
+// Each float in both lanes of the kernel: in lane 0 beside its successor, in
+// lane 1 beside its predecessor.
 Tally CheckRange(uint32_t first, uint32_t last) {
     Tally tally;
-    for (uint32_t bits = first;; ++bits) {
-        const float q = std::bit_cast<float>(bits);
-        const double expected = std::pow(double{q}, double{pna::DerivativeExponent});
-        if (std::bit_cast<uint64_t>(pna::DerivativePower(q)) != std::bit_cast<uint64_t>(expected)) {
+    const auto count = [&](uint32_t bits, double power) {
+        const double expected =
+            std::pow(double{std::bit_cast<float>(bits)}, double{pna::DerivativeExponent});
+        if (std::bit_cast<uint64_t>(power) != std::bit_cast<uint64_t>(expected)) {
             if (tally.mismatches++ == 0) tally.firstMismatch = bits;
         }
-        if (!pna::KernelDerivativePower(q)) ++tally.decidedByPow;
+    };
+    for (uint32_t bits = first;; ++bits) {
+        const uint32_t neighbour = bits == LastFinite ? FirstPositive : bits + 1;
+        const float q = std::bit_cast<float>(bits);
+        const float next = std::bit_cast<float>(neighbour);
+        double power[2];
+        pna::DerivativePowers(q, next, power);
+        count(bits, power[0]);
+        count(neighbour, power[1]);
+        double kernel[2];
+        if ((pna::KernelDerivativePowers(q, next, kernel) & 1) != 0) ++tally.decidedByPow;
         if (bits == last) break;
     }
     return tally;

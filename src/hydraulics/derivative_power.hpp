@@ -19,7 +19,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "hydraulics/hazen_williams.hpp"
 
@@ -57,48 +56,81 @@ inline constexpr double SafeHalfUlpFraction = 1.0 - 2.0 / 32;
 // std::pow(double{q}, double{DerivativeExponent}), out of line.
 double PlainDerivativePower(float q);
 
-// The kernel's value of q^0.85, or nothing where std::pow must decide.
-inline std::optional<double> KernelDerivativePower(float q) {
+namespace derivative_power {
+
+// Two doubles and two 64-bit patterns in one SSE2 register: the kernel takes
+// its powers in pairs, the same operations lane by lane.
+using Doubles = double __attribute__((vector_size(16)));
+using Bits = uint64_t __attribute__((vector_size(16)));
+
+constexpr Bits Both(uint64_t value) {
+    return Bits{value, value};
+}
+
+}  // namespace derivative_power
+
+// The kernel's values of q0^0.85 and q1^0.85 in power[0], power[1]; returns the
+// lanes (bit 0, bit 1) that lie too near a rounding boundary, where std::pow
+// must decide.
+inline int KernelDerivativePowers(float q0, float q1, double (&power)[2]) {
     using namespace derivative_power;
     constexpr uint64_t FractionBits = (uint64_t{1} << 52) - 1;
     constexpr uint64_t ExponentBits = uint64_t{0x7ff} << 52;
-    constexpr uint64_t One = uint64_t{1023} << 52;
+    constexpr uint64_t SignBit = uint64_t{1} << 63;
 
-    const uint64_t bits = std::bit_cast<uint64_t>(double{q});
-    const int exponent = static_cast<int>(bits >> 52) - 1023;
-    const Split& scale = ExponentPowers[exponent - MinExponent];
-    const Reduction& reduction = Reductions[(bits >> (52 - IndexBits)) & (ReductionCount - 1)];
-    const double m = std::bit_cast<double>((bits & FractionBits) | One);
-    const double r = m * reduction.reciprocal - 1.0;  // exact
+    const Bits bits = std::bit_cast<Bits>(Doubles{q0, q1});
+    const Split& scale0 = ExponentPowers[static_cast<int>(bits[0] >> 52) - 1023 - MinExponent];
+    const Split& scale1 = ExponentPowers[static_cast<int>(bits[1] >> 52) - 1023 - MinExponent];
+    const Reduction& reduction0 = Reductions[(bits[0] >> (52 - IndexBits)) & (ReductionCount - 1)];
+    const Reduction& reduction1 = Reductions[(bits[1] >> (52 - IndexBits)) & (ReductionCount - 1)];
+    const Doubles m =
+        std::bit_cast<Doubles>((bits & Both(FractionBits)) | Both(uint64_t{1023} << 52));
+    const Doubles reciprocal{reduction0.reciprocal, reduction1.reciprocal};
+    const Doubles r = m * reciprocal - 1.0;  // exact
 
     // Short dependency chains (the coefficients in pairs), so that the powers
     // of a loop overlap each other.
-    const double r2 = r * r;
-    const double tail =
+    const Doubles r2 = r * r;
+    const Doubles tail =
         (Series[0] + Series[1] * r) + r2 * ((Series[2] + Series[3] * r) + r2 * Series[4]);
-    const double series = double{DerivativeExponent} * r + r2 * tail;  // (1 + r)^a - 1
+    const Doubles series = double{DerivativeExponent} * r + r2 * tail;  // (1 + r)^a - 1
 
-    const double head = scale.hi * reduction.power.hi;  // exact
-    const double rest =
-        scale.hi * reduction.power.lo + scale.lo * (reduction.power.hi + reduction.power.lo);
-    const double small = series * (head + rest) + rest;
-    const double result = head + small;
-    const double error = small - (result - head);  // exact, |small| < |head|
+    const Doubles scaleHi{scale0.hi, scale1.hi};
+    const Doubles scaleLo{scale0.lo, scale1.lo};
+    const Doubles powerHi{reduction0.power.hi, reduction1.power.hi};
+    const Doubles powerLo{reduction0.power.lo, reduction1.power.lo};
+    const Doubles head = scaleHi * powerHi;  // exact
+    const Doubles rest = scaleHi * powerLo + scaleLo * (powerHi + powerLo);
+    const Doubles small = series * (head + rest) + rest;
+    const Doubles result = head + small;
+    const Doubles error = small - (result - head);  // exact, |small| < |head|
 
-    const uint64_t resultBits = std::bit_cast<uint64_t>(result);
-    const double halfUlp =
-        std::bit_cast<double>((resultBits & ExponentBits) - (uint64_t{53} << 52));
-    const bool nearBoundary = std::fabs(error) > SafeHalfUlpFraction * halfUlp;
-    const bool powerOfTwo = (resultBits & FractionBits) == 0;
-    if (nearBoundary | powerOfTwo) [[unlikely]]
-        return std::nullopt;
-    return result;
+    const Bits resultBits = std::bit_cast<Bits>(result);
+    const Doubles halfUlp =
+        std::bit_cast<Doubles>((resultBits & Both(ExponentBits)) - Both(uint64_t{53} << 52));
+    const Doubles size = std::bit_cast<Doubles>(std::bit_cast<Bits>(error) & ~Both(SignBit));
+    const auto nearBoundary = size > SafeHalfUlpFraction * halfUlp;
+    const auto powerOfTwo = (resultBits & Both(FractionBits)) == 0;
+    const auto undecided = nearBoundary | powerOfTwo;
+    power[0] = result[0];
+    power[1] = result[1];
+    return (undecided[0] != 0 ? 1 : 0) | (undecided[1] != 0 ? 2 : 0);
 }
 
-// std::pow(double{q}, double{DerivativeExponent}) for every positive finite float q.
+// std::pow(double{q}, double{DerivativeExponent}) of two positive finite floats.
+inline void DerivativePowers(float q0, float q1, double (&power)[2]) {
+    const int undecided = KernelDerivativePowers(q0, q1, power);
+    if (undecided != 0) [[unlikely]] {
+        if ((undecided & 1) != 0) power[0] = PlainDerivativePower(q0);
+        if ((undecided & 2) != 0) power[1] = PlainDerivativePower(q1);
+    }
+}
+
+// The same for one.
 inline double DerivativePower(float q) {
-    const std::optional<double> fast = KernelDerivativePower(q);
-    return fast ? *fast : PlainDerivativePower(q);
+    double power[2];
+    DerivativePowers(q, q, power);
+    return power[0];
 }
 
 }  // namespace pna

@@ -48,17 +48,23 @@ struct FlowPowers {
 
 // Both powers as the relation is written.
 struct TwoPowers {
-    static FlowPowers Of(float q) { return {Power(q, FlowExponent), Power(q, DerivativeExponent)}; }
+    static void Of(float q0, float q1, FlowPowers& powers0, FlowPowers& powers1) {
+        powers0 = {Power(q0, FlowExponent), Power(q0, DerivativeExponent)};
+        powers1 = {Power(q1, FlowExponent), Power(q1, DerivativeExponent)};
+    }
 };
 
-// One power: q^1.85 = q x q^0.85 (1.85f - 1 is exactly 0.85f), taken by the
-// kernel that stores what std::pow stores. The solver uses this form; the tests
-// show it stores every value the two-power form stores. q is a positive finite
-// float, so the power is finite and positive: none of Power's failures can arise.
+// One power: q^1.85 = q x q^0.85 (1.85f - 1 is exactly 0.85f), taken in pairs by
+// the kernel that stores what std::pow stores. The solver uses this form; the
+// tests show it stores every value the two-power form stores. q is a positive
+// finite float, so the power is finite and positive: none of Power's failures
+// can arise.
 struct SharedPower {
-    static FlowPowers Of(float q) {
-        const double derivative = DerivativePower(q);
-        return {q * derivative, derivative};
+    static void Of(float q0, float q1, FlowPowers& powers0, FlowPowers& powers1) {
+        double derivative[2];
+        DerivativePowers(q0, q1, derivative);
+        powers0 = {q0 * derivative[0], derivative[0]};
+        powers1 = {q1 * derivative[1], derivative[1]};
     }
 };
 
@@ -73,11 +79,17 @@ struct NoTrace {
 template <typename Powers = SharedPower, typename Trace = NoTrace>
 double CorrectLoop(std::span<const LoopPipe> loop, const PipeValues& resistance, PipeValues& flow,
                    Trace&& trace = {}) {
-    std::array<FlowPowers, MaxPipesPerLoop> powers;
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-        const float q = std::fabs(flow[loop[i].pipe]);
-        if (q != 0) powers[i] = Powers::Of(q);
-    }
+    // In pairs. A pipe without flow, and the lane after an odd last entry, take
+    // a power that is never used: that of 2, which the kernel decides alone (1
+    // would send its exact power to std::pow).
+    constexpr float UnusedFlow = 2;
+    std::array<FlowPowers, MaxPipesPerLoop + 1> powers;
+    const auto magnitude = [&](std::size_t i) {
+        const float q = i < loop.size() ? std::fabs(flow[loop[i].pipe]) : 0.0f;
+        return q != 0 ? q : UnusedFlow;
+    };
+    for (std::size_t i = 0; i < loop.size(); i += 2)
+        Powers::Of(magnitude(i), magnitude(i + 1), powers[i], powers[i + 1]);
     float head = 0;
     float derivative = 0;
     for (std::size_t i = 0; i < loop.size(); ++i) {

@@ -20,14 +20,19 @@ double PowOf(float q) {
 
 // The full proof over every positive float is bench/derivative_power_check; here
 // every 4096th float and the inputs at the edges of the kernel's tables.
-TEST(DerivativePower, EqualsStdPowOnEvery4096thFloat) {
+TEST(DerivativePower, EqualsStdPowOnEvery4096thFloatInBothLanes) {
     constexpr uint32_t LastFinite = 0x7f7fffff;
     int decidedByPow = 0;
     int total = 0;
     for (uint32_t bits = 1; bits <= LastFinite; bits += 4096) {
         const float q = std::bit_cast<float>(bits);
-        ASSERT_EQ(BitsOf(DerivativePower(q)), BitsOf(PowOf(q))) << std::hexfloat << q;
-        if (!KernelDerivativePower(q)) ++decidedByPow;
+        const float other = std::bit_cast<float>(LastFinite - bits + 1);
+        double power[2];
+        DerivativePowers(q, other, power);
+        ASSERT_EQ(BitsOf(power[0]), BitsOf(PowOf(q))) << std::hexfloat << q;
+        ASSERT_EQ(BitsOf(power[1]), BitsOf(PowOf(other))) << std::hexfloat << other;
+        double kernel[2];
+        if ((KernelDerivativePowers(q, other, kernel) & 1) != 0) ++decidedByPow;
         ++total;
     }
     // Both paths run: std::pow decides only near rounding boundaries.
