@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "hydraulics/derivative_power.hpp"
 #include "hydraulics/hardy_cross.hpp"
 #include "silent_hydraulics_ui.hpp"
 #include "support/design_reader.hpp"
@@ -37,18 +38,29 @@ int Bench(const char* path) {
     return passes > 0 ? 0 : 1;
 }
 
-// The cost of one std::pow of a flow to 0.85, for comparison.
-void PowCost() {
+// Two powers of flows to 0.85 at a time, as the solver takes them.
+void StdPowPair(float q0, float q1, double (&power)[2]) {
+    power[0] = std::pow(double{q0}, double{pna::DerivativeExponent});
+    power[1] = std::pow(double{q1}, double{pna::DerivativeExponent});
+}
+
+// The cost of one power of a flow to 0.85, for comparison: std::pow and the
+// solver's kernel.
+template <void (*Powers)(float, float, double (&)[2])>
+void PowCost(const char* name) {
     constexpr int Count = 1 << 20;
     std::vector<float> flows(Count);
     for (int i = 0; i < Count; ++i)
         flows[i] = 0.01f + static_cast<float>(i % 4096) * 0.003f;
     double sum = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (const float q : flows)
-        sum += std::pow(double{q}, double{0.85f});
+    for (int i = 0; i < Count; i += 2) {
+        double power[2];
+        Powers(flows[i], flows[i + 1], power);
+        sum += power[0] + power[1];
+    }
     const auto stop = std::chrono::steady_clock::now();
-    std::printf("std::pow ns_per_call=%.2f (checksum %.3f)\n",
+    std::printf("%s ns_per_call=%.2f (checksum %.3f)\n", name,
                 std::chrono::duration<double, std::nano>(stop - start).count() / Count, sum);
 }
 
@@ -58,6 +70,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (int i = 1; i < argc; ++i)
         failures += Bench(argv[i]);
-    PowCost();
+    PowCost<StdPowPair>("std::pow");
+    PowCost<pna::DerivativePowers>("DerivativePowers");
     return failures == 0 ? 0 : 1;
 }
