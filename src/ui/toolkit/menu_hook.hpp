@@ -7,7 +7,7 @@
 namespace pna {
 
 class MenuHook {
-public:
+  public:
     virtual ~MenuHook() = default;
     // True when the bar took the event (opened itself, ran a shortcut...).
     virtual bool OfferEvent(const InputEvent& event) = 0;

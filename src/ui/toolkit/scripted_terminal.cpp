@@ -28,6 +28,7 @@ void ScriptedTerminal::Present(const CellScreen& screen) {
 }
 
 InputEvent ScriptedTerminal::WaitEvent() {
+    screensAtWait.push_back(lastPresented);
     if (events_.empty()) throw ScriptExhausted();
     InputEvent event = events_.front();
     events_.pop_front();

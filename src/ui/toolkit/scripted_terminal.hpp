@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/terminal.hpp"
 
@@ -32,6 +33,9 @@ class ScriptedTerminal : public Terminal {
     int beeps = 0;
     int presents = 0;
     CellScreen lastPresented;
+    // The screen the user saw each time the program waited for an event, in
+    // order: what was on view when each scripted event was read.
+    std::vector<CellScreen> screensAtWait;
 
   private:
     std::deque<InputEvent> events_;
