@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -134,12 +135,7 @@ TEST(Units, ADiameterThereAndBackLosesOneUnitInTheLastPlace) {
 TEST(Units, AProductBeyondTheFloatRangeIsAnOverflow) {
     Network net = EnglishNetwork();
     net.pipes[1].assumedFlow = 3e38f;
-    try {
-        ConvertUnits(net, "Metric", "English");
-        FAIL() << "no failure";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.code(), Overflow);
-    }
+    EXPECT_EQ(CodeOf([&] { ConvertUnits(net, "Metric", "English"); }), Overflow);
 }
 
 TEST(Units, ApplyUnitSystemSetsLabelsAndConstantsWithoutConverting) {
