@@ -72,8 +72,8 @@ void ChooseInDirectory(App& app, const std::string& start, std::string_view patt
     if (directory != start) EnterSearchDirectory(directory);
     const std::vector<std::string> names = MatchingFiles(pattern);
     if (names.empty()) {
-        tk.ShowAlert(4, "No match to your file specification could be found.", 10, 10, 12, 70,
-                     "OK", "", "");
+        tk.ShowAlert(4, "No match to your file specification could be found.", 10, 10, 12, 70, "OK",
+                     "", "");
         return;
     }
     const int chosen = tk.ShowListBox(names, static_cast<int>(names.size()));

@@ -50,7 +50,7 @@ int OpenAppendFile(App& app) {
 int ChooseDestination(App& app) {
     app.report.Abandon();
     const std::vector<std::string> entries = {"Screen", "Printer", "New Output File",
-                                                      "Append to File"};
+                                              "Append to File"};
     switch (ChooseFromList(app, 4, entries, "Where would like data printed?")) {
         case DestinationScreen:
             return OpenScreen(app);
