@@ -13,8 +13,8 @@
 namespace pna {
 
 struct FormRecord {
-    std::string title;  // shown as 55 characters, blank-padded
-    int16_t fieldCount = 0;  // 0 to 10
+    std::string title;                   // shown as 55 characters, blank-padded
+    int16_t fieldCount = 0;              // 0 to 10
     std::array<std::string, 12> labels;  // slots 1-11, shown as 30 characters
     std::array<std::string, 11> values;  // slots 1-10, 9 characters after a run
 };

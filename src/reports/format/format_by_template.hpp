@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,12 @@ namespace pna {
 // value) and, for a double, the exponent letter "D".
 using TemplateValue = std::variant<int16_t, float, double>;
 
+// One value per field from left to right; after each value the literal text up
+// to the next field (or the template's end) is copied, and the template starts
+// again when more values follow. With no values the result is the literal text
+// before the first field. Values but no field, or a field of more than 24
+// positions, fail with code 5; an infinite or NaN value fails with code 6.
+std::string FormatByTemplate(std::string_view templ, std::span<const TemplateValue> values);
 std::string FormatByTemplate(std::string_view templ, std::initializer_list<TemplateValue> values);
 
 }  // namespace pna

@@ -12,6 +12,7 @@
 #include "ui/toolkit/console.hpp"
 #include "ui/toolkit/menu_hook.hpp"
 #include "ui/toolkit/terminal.hpp"
+#include "ui/toolkit/window_tables.hpp"
 
 namespace pna {
 
@@ -110,13 +111,61 @@ class Toolkit {
     bool MouseVisible() const { return mouseVisible_; }
 
   private:
+    // What a mouse key pressed inside the running window is held on.
+    struct Press {
+        enum class Target { None, Button, Field } target = Target::None;
+        int handle = 0;
+        int savedState = 0;  // a push button's state before it showed pressed
+        int row = 0;         // window cell pressed
+        int col = 0;
+    };
+
+    // windows.cpp
+    Window* Current();
+    const Window* Current() const;
+    int StackIndex(int handle) const;
+    void SaveUnder(Window& window);
+    void RestoreUnder(const Window& window);
+    void CloseAt(int index);
+
+    // window_drawing.cpp
+    void DrawFrame(const Window& window);
+    void DrawShadow(const Window& window);
+    void PutInWindow(const Window& window, int row, int col, std::string_view text, int fore,
+                     int back);
+    void NextPrintRow(Window& window);
+
+    // buttons.cpp
+    Button* FindButton(int window, int handle);
+    const Button* FindButton(int window, int handle) const;
+    const Button* ButtonAt(int window, int row, int col) const;
+    void DrawButton(const Button& button);
+    void EraseButton(const Button& button);
+
+    // edit_field.cpp
+    EditField* FindField(int window, int handle);
+    const EditField* FindField(int window, int handle) const;
+    const EditField* FieldAt(int window, int row, int col) const;
+    void DrawField(const EditField& field);
+    void EditKey(EditField& field, int& cursor, int key);
+    void ShowFieldCursor(EditField& field, int cursor);
+
+    // run_window.cpp
+    void MouseDown(const InputEvent& event, Press& press);
+    void MouseUp(const InputEvent& event, Press& press);
+    void ReleasePress(Press& press);
+
     Terminal& terminal_;
     CellScreen screen_;
     Console console_;
     MenuHook* menuBar_ = nullptr;
     bool mouseVisible_ = false;
-    // The window, button and edit-field tables and the last event are added by
-    // the implementation files of the toolkit.
+    bool insertMode_ = true;       // the Insert key switches it for every field
+    std::vector<Window> windows_;  // the stack, bottom first; the top one is current
+    std::vector<Button> buttons_;
+    std::vector<EditField> fields_;
+    EventDetails event_;    // what RunWindow reported last
+    EventDetails latched_;  // what LastWindowEvent(0) latched
 };
 
 }  // namespace pna

@@ -1,0 +1,80 @@
+#include "shell/command_loop.hpp"
+
+#include "model/run_time_error.hpp"
+#include "reports/format/number_text.hpp"
+#include "shell/dispatch_table.hpp"
+#include "shell/run_time_error_report.hpp"
+#include "ui/main_screen.hpp"
+
+namespace pna {
+
+namespace {
+
+constexpr int kMenuInput = 2;
+
+void ShowAboutBox(App& app) {
+    const std::string text = std::string("PNA: Hardy Cross Analysis - Revision 6|") +
+                             NumberText(static_cast<int16_t>(MaxNodes)) + " NODES and " +
+                             NumberText(static_cast<int16_t>(MaxLoops)) + " LOOPS Version|" +
+                             "Made by the PNA engineering team for the water engineer|" +
+                             "who lays out a distribution network on paper and|" +
+                             "needs its balanced flows, heads and pressures:|" +
+                             "Hardy Cross loop balancing with Hazen-Williams losses.|";
+    app.tk.ShowAlert(4, text, 9, 10, 17, 70, "", "", "");
+}
+
+void RunUntilExit(App& app) {
+    app.run.quitRequested = 0;
+    while (app.run.quitRequested != -1) {
+        app.menus.PollMenuKey(true);
+        while (app.menus.MenuSelection(2) != 0 && app.run.quitRequested != -1)
+            DispatchCommand(app);
+    }
+}
+
+}  // namespace
+
+void StartUp(App& app) {
+    app.run.LastOutputFile = ".prn";
+    app.run.HelpFilePath = app.startDirectory + "/pnahelp.hlp";
+    app.menus.InitMenus();
+    app.tk.InitWindows();
+    app.tk.ShowMouse();
+    RedrawMainScreen(app);
+    ShowAboutBox(app);
+}
+
+void CommandLoop(App& app) {
+    for (;;) {
+        try {
+            RunUntilExit(app);
+            break;
+        } catch (const RunTimeError& failure) {
+            ReportRunTimeError(app, failure.code());
+        }
+    }
+    app.tk.HideMouse();
+    app.tk.console().Color(15, 0);
+    app.tk.console().Cls();
+    app.tk.console().Flush();
+}
+
+void DispatchCommand(App& app) {
+    const int menu = app.menus.MenuSelection(0);
+    const int item = app.menus.MenuSelection(1);
+    const bool loopCommand = menu == kMenuInput && (item == 4 || item == 5);
+    if (loopCommand) {
+        app.tk.ShowAlert(4,
+                         "Go around the loop in a clockwise direction|"
+                         "and enter the number of the pipes in the loop.|"
+                         "Negative Pipe Numbers mean the assumed direction|"
+                         "of flow is counterclockwise.",
+                         9, 10, 15, 70, "", "", "");
+    }
+    const bool disableBar = menu == kMenuInput && item != 0;
+    if (disableBar) app.menus.DisableMenuBar();
+    if (auto command = FindCommand(menu, item)) command(app);
+    if (disableBar) app.menus.EnableMenuBar();
+}
+
+}  // namespace pna

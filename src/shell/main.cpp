@@ -1,0 +1,47 @@
+// pna: interactive Hardy Cross analysis of water-distribution pipe networks.
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/app.hpp"
+#include "shell/command_loop.hpp"
+#include "ui/toolkit/curses_terminal.hpp"
+#include "ui/toolkit/toolkit.hpp"
+
+namespace {
+
+std::string ProgramDirectory() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace
+
+int main() {
+    std::setlocale(LC_ALL, "");
+    std::string fatal;
+    {
+        pna::CursesTerminal terminal;
+        pna::App app(terminal);
+        std::error_code error;
+        app.startDirectory = std::filesystem::current_path(error).string();
+        app.installDirectory = ProgramDirectory();
+        try {
+            pna::StartUp(app);
+            pna::CommandLoop(app);
+        } catch (const pna::ToolkitFatal& stop) {
+            fatal = stop.what();
+        }
+    }
+    if (!fatal.empty()) {
+        std::fprintf(stderr, "%s\n", fatal.c_str());
+        return 1;
+    }
+    return 0;
+}

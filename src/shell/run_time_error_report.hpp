@@ -1,0 +1,18 @@
+#pragma once
+// The program-wide failure handler: one alert, then back to a known state.
+
+#include <string>
+
+#include "app/app.hpp"
+
+namespace pna {
+
+// The message the user sees for a failure code.
+std::string RunTimeErrorMessage(int code);
+
+// Closes every open file and device, returns the console to text mode, shows the
+// failure's message, repaints the main screen and enables the menu bar. The
+// command loop then starts afresh.
+void ReportRunTimeError(App& app, int code);
+
+}  // namespace pna

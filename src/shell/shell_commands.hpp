@@ -1,0 +1,17 @@
+#pragma once
+// The commands that belong to the shell itself.
+
+#include "app/app.hpp"
+
+namespace pna {
+
+// Utilities > Exit (also Ctrl-X): ends the program without a question.
+void RequestExit(App& app);
+
+// Calculate > Clear Data: erases the network after a warning (none when empty).
+void ClearNetwork(App& app);
+
+// Stands in the dispatch table for a command this version does not have yet.
+void CommandNotAvailable(App& app);
+
+}  // namespace pna

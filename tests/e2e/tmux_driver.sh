@@ -1,0 +1,64 @@
+# Helpers for driving the real pna in a detached 80x25 tmux terminal.
+# Source this file; set PNA_BIN to the program before calling start_pna.
+
+E2E_SOCKET="pna-e2e-$$-$RANDOM"
+E2E_SESSION="pna"
+
+tmx() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+# Starts an interactive shell in the terminal, then pna in it from its directory.
+start_pna() {
+    local dir
+    dir=$(dirname "$PNA_BIN")
+    tmx new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
+        "env -i PATH=$PATH HOME=$HOME TERM=${E2E_TERM:-tmux-256color} LANG=${E2E_LANG:-C.UTF-8} bash --norc --noprofile"
+    tmx set-option -t "$E2E_SESSION" status off >/dev/null
+    tmx resize-window -t "$E2E_SESSION" -x 80 -y 25 >/dev/null 2>&1 || true
+    tmx send-keys -t "$E2E_SESSION" "cd '$dir' && ./$(basename "$PNA_BIN"); echo PNA-EXIT=\$?" Enter
+}
+
+stop_tmux() { tmx kill-server >/dev/null 2>&1 || true; }
+
+screen_text() { tmx capture-pane -p -t "$E2E_SESSION"; }
+
+# Line N (1-based) of the screen, without trailing blanks (tmux drops them).
+screen_row() { screen_text | sed -n "${1}p" | sed 's/ *$//'; }
+
+send() { tmx send-keys -t "$E2E_SESSION" "$@"; }
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "---- screen ----" >&2
+    screen_text >&2
+    echo "----------------" >&2
+    stop_tmux
+    exit 1
+}
+
+# Waits up to 5 s for a text to appear on the screen.
+wait_for() {
+    local text=$1 i
+    for i in $(seq 1 100); do
+        screen_text | grep -qF -- "$text" && return 0
+        sleep 0.05
+    done
+    fail "did not see: $text"
+}
+
+# Waits up to 5 s for a text to leave the screen.
+wait_gone() {
+    local text=$1 i
+    for i in $(seq 1 100); do
+        screen_text | grep -qF -- "$text" || return 0
+        sleep 0.05
+    done
+    fail "still see: $text"
+}
+
+expect_row() {
+    local row=$1 text
+    text=$(printf '%s' "$2" | sed 's/ *$//')
+    [ "$(screen_row "$row")" = "$text" ] || fail "row $row is '$(screen_row "$row")', expected '$text'"
+}
+
+expect_not_seen() { screen_text | grep -qF -- "$1" && fail "unexpected: $1"; return 0; }
