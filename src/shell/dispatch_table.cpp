@@ -1,5 +1,6 @@
 #include "shell/dispatch_table.hpp"
 
+#include "files/design_commands.hpp"
 #include "reports/text_form.hpp"
 #include "shell/shell_commands.hpp"
 
@@ -18,10 +19,9 @@ void RunStepHardyCross(App& app) {
 }
 
 constexpr DispatchEntry kTable[] = {
-    {1, 1, CommandNotAvailable},                                 // ShowHelp
-    {1, 2, SendFormFeedToPrinter}, {1, 4, CommandNotAvailable},  // SaveDesign
-    {1, 5, CommandNotAvailable},                                 // RetrieveDesign
-    {1, 7, CommandNotAvailable},                                 // ChooseUnits
+    {1, 1, CommandNotAvailable},  // ShowHelp
+    {1, 2, SendFormFeedToPrinter}, {1, 4, SaveDesign},
+    {1, 5, RetrieveDesign},        {1, 7, CommandNotAvailable},  // ChooseUnits
     {1, 9, RequestExit},           {2, 1, CommandNotAvailable},  // Start New Design
     {2, 2, CommandNotAvailable},                                 // InitialInformationForm
     {2, 4, CommandNotAvailable},                                 // LoopForm for every loop
