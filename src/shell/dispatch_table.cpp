@@ -1,8 +1,10 @@
 #include "shell/dispatch_table.hpp"
 
+#include "files/design_commands.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/initial_information_form.hpp"
 #include "forms/item_choosers.hpp"
+#include "reports/text_form.hpp"
 #include "shell/shell_commands.hpp"
 
 namespace pna {
@@ -21,9 +23,9 @@ void RunStepHardyCross(App& app) {
 
 constexpr DispatchEntry kTable[] = {
     {1, 1, CommandNotAvailable},  // ShowHelp
-    {1, 2, CommandNotAvailable},  // Send Form Feed to Printer
-    {1, 4, CommandNotAvailable},  // SaveDesign
-    {1, 5, CommandNotAvailable},  // RetrieveDesign
+    {1, 2, SendFormFeedToPrinter},
+    {1, 4, SaveDesign},
+    {1, 5, RetrieveDesign},
     {1, 7, CommandNotAvailable},  // ChooseUnits
     {1, 9, RequestExit},
     {2, 1, CommandNotAvailable},  // Start New Design
@@ -51,8 +53,8 @@ constexpr DispatchEntry kTable[] = {
     {4, 7, CommandNotAvailable},   // NetworkPlot
     {5, 1, CommandNotAvailable},   // HeadlossCalculate
     {5, 2, CommandNotAvailable},   // FlowRateCalculate
-    {6, 1, CommandNotAvailable},   // PrintTextForm ORDER.FRM
-    {6, 2, CommandNotAvailable},   // PrintTextForm ABOUT.FRM
+    {6, 1, PrintOrderForm},
+    {6, 2, PrintAboutForm},
 };
 
 }  // namespace
