@@ -9,15 +9,6 @@ namespace pna {
 
 namespace {
 
-struct MenuEntry {
-    int menu;
-    int item;  // 0: the menu's title
-    std::string_view text;
-    int accessPos;
-};
-
-// Every title and item of the bar, in the order they are defined; the texts
-// keep their trailing blanks.
 constexpr MenuEntry kMenuBar[] = {
     {1, 0, "Utilities   ", 1},
     {1, 1, "Online Help Function     ", 1},
@@ -72,6 +63,12 @@ constexpr MenuEntry kMenuBar[] = {
 
 constexpr int kEnabled = 1;
 
+}  // namespace
+
+std::span<const MenuEntry> ProgramMenuBar() {
+    return kMenuBar;
+}
+
 void DefineMenuBar(MenuBar& menus) {
     for (const MenuEntry& entry : kMenuBar) {
         menus.SetMenuItem(entry.menu, entry.item, kEnabled, entry.text, entry.accessPos);
@@ -80,6 +77,8 @@ void DefineMenuBar(MenuBar& menus) {
     menus.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
     menus.LayoutMenuBar();
 }
+
+namespace {
 
 void PaintBackground(Console& console) {
     console.Color(15, 1);

@@ -28,8 +28,9 @@ expect_row 1 "$bar"
 expect_not_seen "Inconsistency"
 
 # SIGTERM ends the program and leaves a working shell with echo back on.
-tmx send-keys -t "$E2E_SESSION" ""  # keep the pane alive
-pkill -TERM -f "^./$(basename "$PNA_BIN")$" || fail "no pna process to signal"
+shell_pid=$(tmx list-panes -t "$E2E_SESSION" -F '#{pane_pid}')
+pna_pid=$(pgrep -P "$shell_pid" -x "$(basename "$PNA_BIN")") || fail "no pna process to signal"
+kill -TERM "$pna_pid"
 wait_for "PNA-EXIT=143"
 send "stty -a | grep -o ' echo ' ; echo sane-ok" Enter
 wait_for "sane-ok"

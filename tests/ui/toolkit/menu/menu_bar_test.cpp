@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "ui/main_screen.hpp"
 #include "ui/toolkit/cp437.hpp"
 #include "ui/toolkit/keys.hpp"
 #include "ui/toolkit/scripted_terminal.hpp"
@@ -15,65 +17,9 @@
 namespace pna {
 namespace {
 
-struct MenuRow {
-    int menu;
-    int item;
-    const char* text;
-    int accessPos;
-};
-
 // The program's own menu bar, texts with their trailing blanks.
-const std::vector<MenuRow> ProgramMenus = {
-    {1, 0, "Utilities   ", 1},
-    {1, 1, "Online Help Function     ", 1},
-    {1, 2, "Send Form Feed to Printer", 6},
-    {1, 3, "-", 1},
-    {1, 4, "Save a Design File       ", 1},
-    {1, 5, "Retrieve A Design File   ", 1},
-    {1, 6, "-", 1},
-    {1, 7, "Choose Units", 1},
-    {1, 8, "-", 1},
-    {1, 9, "Exit             Ctrl-X", 2},
-    {2, 0, "Input      ", 1},
-    {2, 1, "   Start New Design      ", 4},
-    {2, 2, "   Initial Information   ", 4},
-    {2, 3, "-", 1},
-    {2, 4, "A. Loop Information (all)", 1},
-    {2, 5, "B. Loop Information (one)", 1},
-    {2, 6, "-", 1},
-    {2, 7, "C. Pipe Information (all)", 1},
-    {2, 8, "D. Pipe Information (one)", 1},
-    {2, 9, "-", 1},
-    {2, 10, "E. Node Information (all)", 1},
-    {2, 11, "F. Node Information (one)", 1},
-    {3, 0, "Calculate   ", 1},
-    {3, 1, "Inconsistency        ", 1},
-    {3, 2, "Assumed Flows        ", 1},
-    {3, 3, "Hardy Cross          ", 1},
-    {3, 4, "-", 1},
-    {3, 5, "Clear Data           ", 1},
-    {3, 6, "Step Hardy Cross     ", 1},
-    {3, 7, "-", 1},
-    {3, 8, "Pipe Design Routine  ", 1},
-    {3, 9, "Node Location Design", 1},
-    {3, 10, "Node Flow Design", 6},
-    {3, 11, "-", 1},
-    {3, 12, "Swap Two Node Numbers", 2},
-    {4, 0, "Output     ", 1},
-    {4, 1, "Flow Data", 1},
-    {4, 2, "Node Data", 1},
-    {4, 3, "Balance of Flow", 1},
-    {4, 4, "Assumptions", 1},
-    {4, 5, "Graphic Loop", 1},
-    {4, 6, "-", 1},
-    {4, 7, "Hydraulic Network", 1},
-    {5, 0, "Routines     ", 1},
-    {5, 1, "Headloss Calculate", 1},
-    {5, 2, "Flow Rate Calculate", 1},
-    {6, 0, "Order     ", 3},
-    {6, 1, "Print Order Form", 7},
-    {6, 2, "Print About Form", 7},
-};
+using MenuRow = MenuEntry;
+const std::span<const MenuEntry> ProgramMenus = ProgramMenuBar();
 
 std::string TrimRight(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -101,11 +47,7 @@ class MenuBarTest : public testing::Test {
   protected:
     void SetUp() override {
         bar.InitMenus();
-        for (const MenuRow& row : ProgramMenus)
-            bar.SetMenuItem(row.menu, row.item, 1, row.text, row.accessPos);
-        bar.SetMenuShortcut(1, 9, KeyCtrlX);
-        bar.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
-        bar.LayoutMenuBar();
+        DefineMenuBar(bar);
         // The main screen's dots, so that a restore has something to get right.
         screen.Fill(1, 1, CellScreen::Rows, CellScreen::Cols, Cell{' ', 15, 1, false});
         for (int row = 2; row <= 24; row += 2) {

@@ -1,0 +1,33 @@
+#pragma once
+// The Hazen-Williams relations of the network computations, in the English
+// working units (cfs, feet, inches), and the Metric factors that reach them.
+
+namespace pna {
+
+// Every constant is the 32-bit float nearest its decimal value.
+inline constexpr float FlowExponent = 1.85f;        // of flow and of C (not 1.852)
+inline constexpr float DerivativeExponent = 0.85f;  // of flow in the solver's derivative
+inline constexpr float ResistanceDiameterExponent = 4.87f;
+inline constexpr float HeadLossCoefficient = 4.72f;
+inline constexpr float HeadLossDiameterExponent = 2.63f;
+inline constexpr float InchesPerFoot = 12;
+
+// Metric to working units and back; the backward factors are the single
+// precision quotients, so a Metric run only multiplies.
+inline constexpr float CmsToCfs = 35.31f;
+inline constexpr float CfsToCms = 1.0f / 35.31f;
+inline constexpr float MetresToFeet = 3.281f;
+inline constexpr float FeetToMetres = 1.0f / 3.281f;
+inline constexpr float CentimetresToInches = 1.0f / 2.54f;
+inline constexpr float InchesToCentimetres = 2.54f;
+
+// K = (headCoefficient x L) / (C^1.85 x (D/12)^4.87): the loss K x |Q|^1.85 that the
+// solver balances. Length in feet, diameter in inches. D or C of 0 -> code 11;
+// a negative length, diameter or C -> code 5.
+float PipeResistance(float length, float diameter, float hwC, float headCoefficient);
+
+// (4.72 x |Q|^1.85) / (C x (D/12)^2.63)^1.85 x L, in feet, never negative: the loss
+// reported and carried into the node heads.
+float PipeHeadLoss(float flow, float length, float diameter, float hwC);
+
+}  // namespace pna

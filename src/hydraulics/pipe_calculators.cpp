@@ -1,0 +1,75 @@
+#include "hydraulics/pipe_calculators.hpp"
+
+#include "hydraulics/hazen_williams.hpp"
+#include "model/checked_math.hpp"
+#include "model/run_time_error.hpp"
+
+namespace pna {
+namespace {
+
+constexpr float VelocityCoefficient = 3.022f;
+constexpr float VelocityDiameterExponent = 1.165f;
+constexpr float FlowCoefficient = 1.318f;
+constexpr float RadiusExponent = 0.63f;
+constexpr float SlopeExponent = 0.54f;
+constexpr float Pi = 3.14159f;
+constexpr float FullPipeDivisor = 4;
+constexpr float CentimetresPerFoot = 30.48f;
+
+void Default(float& value, float otherwise) {
+    if (value == 0) value = otherwise;
+}
+
+float DiameterInFeet(float diameter, bool metric) {
+    return ToSingle(Divide(diameter, metric ? CentimetresPerFoot : InchesPerFoot));
+}
+
+float FullPipeArea(float diameterFeet) {
+    return ToSingle(Power(diameterFeet, 2) * Pi / FullPipeDivisor);
+}
+
+}  // namespace
+
+PipeCalculation HeadlossDefaults(PipeCalculation pipe) {
+    Default(pipe.length, 1);
+    Default(pipe.hwC, 100);
+    Default(pipe.diameter, 10);
+    Default(pipe.flow, 1);
+    return pipe;
+}
+
+PipeCalculation FlowRateDefaults(PipeCalculation pipe) {
+    Default(pipe.length, 1);
+    Default(pipe.hwC, 100);
+    Default(pipe.diameter, 10);
+    return pipe;
+}
+
+HeadlossResult CalculateHeadloss(const PipeCalculation& pipe, bool metric) {
+    // The length is a plain factor here; a negative one fails like a negative flow.
+    if (pipe.length < 0) throw RunTimeError(IllegalFunctionCall);
+    const float diameterFeet = DiameterInFeet(pipe.diameter, metric);
+    const float length = metric ? ToSingle(double{pipe.length} * MetresToFeet) : pipe.length;
+    const float flow = metric ? ToSingle(double{pipe.flow} * CmsToCfs) : pipe.flow;
+    HeadlossResult result{};
+    result.area = FullPipeArea(diameterFeet);
+    result.velocity = ToSingle(Divide(flow, result.area));
+    const double numerator = Power(result.velocity, FlowExponent) * VelocityCoefficient * length;
+    const double denominator =
+        Power(pipe.hwC, FlowExponent) * Power(diameterFeet, VelocityDiameterExponent);
+    result.headLoss = ToSingle(Divide(numerator, denominator));
+    if (metric) result.headLoss = ToSingle(Divide(result.headLoss, MetresToFeet));
+    return result;
+}
+
+float CalculateFlowRate(const PipeCalculation& pipe, bool metric) {
+    const float diameterFeet = DiameterInFeet(pipe.diameter, metric);
+    const float velocity = ToSingle(double{pipe.hwC} * FlowCoefficient *
+                                    Power(double{diameterFeet} / FullPipeDivisor, RadiusExponent) *
+                                    Power(Divide(pipe.headLoss, pipe.length), SlopeExponent));
+    float flow = ToSingle(double{velocity} * Pi * Power(diameterFeet, 2) / FullPipeDivisor);
+    if (metric) flow = ToSingle(Divide(flow, CmsToCfs));
+    return flow;
+}
+
+}  // namespace pna

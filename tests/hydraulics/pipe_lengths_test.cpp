@@ -1,0 +1,82 @@
+#include "hydraulics/pipe_lengths.hpp"
+
+#include <gtest/gtest.h>
+
+#include "hydraulics/fake_hydraulics_ui.hpp"
+#include "hydraulics/node_swap.hpp"
+#include "hydraulics/small_networks.hpp"
+
+namespace pna {
+namespace {
+
+using testing::AddPipe;
+using testing::EnglishNetwork;
+using testing::FakeHydraulicsUi;
+
+TEST(PipeLengths, CoordinatesGiveTheLengthUnlessTheyAddUpToZero) {
+    struct Case {
+        const char* what;
+        float x1, y1, x2, y2, entered, length;
+    };
+    for (const Case c :
+         {Case{"3-4-5", 0, 0, 300, 400, 999, 500}, Case{"no coordinates", 0, 0, 0, 0, 250, 250},
+          Case{"coordinates adding up to 0", 5, -5, 0, 0, 250, 250}}) {
+        Network net = EnglishNetwork(2);
+        AddPipe(net, 1, 2, 0, c.entered);
+        net.nodes[1].x = c.x1;
+        net.nodes[1].y = c.y1;
+        net.nodes[2].x = c.x2;
+        net.nodes[2].y = c.y2;
+        FakeHydraulicsUi ui;
+        EXPECT_EQ(LengthsFromCoordinates(net, ui), -1) << c.what;
+        EXPECT_EQ(net.pipes[1].length, c.length) << c.what;
+        EXPECT_TRUE(ui.alerts.empty()) << c.what;
+    }
+}
+
+TEST(PipeLengths, TheFirstPipeLeftWithoutALengthIsReported) {
+    Network net = EnglishNetwork(4);
+    AddPipe(net, 2, 4, 0, 100);  // entered length, no coordinates
+    AddPipe(net, 1, 3, 0, 250);  // both ends at (10, 10)
+    AddPipe(net, 4, 2, 0, 0);    // no length, no coordinates
+    for (const int n : {1, 3}) {
+        net.nodes[n].x = 10;
+        net.nodes[n].y = 10;
+    }
+    FakeHydraulicsUi ui;
+    EXPECT_EQ(LengthsFromCoordinates(net, ui), 0);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].text,
+              "There is an inconsistency in your data for|pipe  2. A length was not|entered "
+              "and X,Y coordinates for the source|and destination node give a length of "
+              "0.|Source Node  1 X: 10 Y: 10|Destination Node  3 X: 10 Y: 10|");
+    EXPECT_EQ(
+        (std::vector{ui.alerts[0].row1, ui.alerts[0].col1, ui.alerts[0].row2, ui.alerts[0].col2}),
+        (std::vector{9, 10, 18, 70}));
+    EXPECT_EQ(net.pipes[1].length, 100);
+    EXPECT_EQ(net.pipes[2].length, 0);
+}
+
+TEST(NodeSwap, NodesTradeTheirDataAndPipesTheirEnds) {
+    Network net = EnglishNetwork(4);
+    AddPipe(net, 1, 2);
+    AddPipe(net, 4, 1);
+    AddPipe(net, 2, 3);
+    net.nodes[4] = Node{.elevation = 4, .inflow = 8, .x = 40, .y = 44, .pressureHead = 7};
+    net.nodes[1].pressureHead = 100;
+    SwapNodeNumbers(net, 1, 4);
+    EXPECT_EQ(net.pipes[2].fromNode, 1);
+    EXPECT_EQ(net.pipes[2].toNode, 4);
+    EXPECT_EQ(net.pipes[1].fromNode, 4);
+    EXPECT_EQ(net.pipes[3].fromNode, 2);
+    EXPECT_EQ(net.nodes[1].elevation, 4);
+    EXPECT_EQ(net.nodes[1].inflow, 8);
+    EXPECT_EQ(net.nodes[1].x, 40);
+    EXPECT_EQ(net.nodes[1].y, 44);
+    EXPECT_EQ(net.nodes[1].pressureHead, 100);  // heads stay with the numbers
+    EXPECT_EQ(net.nodes[4].pressureHead, 7);
+    EXPECT_EQ(net.nodes[4].inflow, 0);
+}
+
+}  // namespace
+}  // namespace pna
