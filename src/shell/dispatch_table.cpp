@@ -1,11 +1,17 @@
 #include "shell/dispatch_table.hpp"
 
 #include "shell/shell_commands.hpp"
+#include "ui/choose_units.hpp"
 #include "ui/online_help.hpp"
 
 namespace pna {
 
 namespace {
+
+// Its answer, whether data was converted, is for no one in the menu.
+void RunChooseUnits(App& app) {
+    ChooseUnits(app);
+}
 
 void RunHardyCross(App& app) {
     app.run.StepMode = 0;
@@ -22,7 +28,7 @@ constexpr DispatchEntry kTable[] = {
     {1, 2, CommandNotAvailable},  // Send Form Feed to Printer
     {1, 4, CommandNotAvailable},  // SaveDesign
     {1, 5, CommandNotAvailable},  // RetrieveDesign
-    {1, 7, CommandNotAvailable},  // ChooseUnits
+    {1, 7, RunChooseUnits},
     {1, 9, RequestExit},
     {2, 1, CommandNotAvailable},   // Start New Design
     {2, 2, CommandNotAvailable},   // InitialInformationForm
