@@ -6,10 +6,17 @@
 #include "forms/item_choosers.hpp"
 #include "reports/text_form.hpp"
 #include "shell/shell_commands.hpp"
+#include "ui/choose_units.hpp"
+#include "ui/online_help.hpp"
 
 namespace pna {
 
 namespace {
+
+// Its answer, whether data was converted, is for no one in the menu.
+void RunChooseUnits(App& app) {
+    ChooseUnits(app);
+}
 
 void RunHardyCross(App& app) {
     app.run.StepMode = 0;
@@ -22,11 +29,11 @@ void RunStepHardyCross(App& app) {
 }
 
 constexpr DispatchEntry kTable[] = {
-    {1, 1, CommandNotAvailable},  // ShowHelp
+    {1, 1, ShowHelp},
     {1, 2, SendFormFeedToPrinter},
     {1, 4, SaveDesign},
     {1, 5, RetrieveDesign},
-    {1, 7, CommandNotAvailable},  // ChooseUnits
+    {1, 7, RunChooseUnits},
     {1, 9, RequestExit},
     {2, 1, CommandNotAvailable},  // Start New Design
     {2, 2, InitialInformationForm},
