@@ -6,6 +6,7 @@
 #include "forms/item_choosers.hpp"
 #include "reports/text_form.hpp"
 #include "shell/shell_commands.hpp"
+#include "shell/start_new_design.hpp"
 #include "ui/choose_units.hpp"
 #include "ui/online_help.hpp"
 
@@ -35,7 +36,7 @@ constexpr DispatchEntry kTable[] = {
     {1, 5, RetrieveDesign},
     {1, 7, RunChooseUnits},
     {1, 9, RequestExit},
-    {2, 1, CommandNotAvailable},  // Start New Design
+    {2, 1, StartNewDesign},
     {2, 2, InitialInformationForm},
     {2, 4, AllLoopForms},
     {2, 5, ChooseLoopToEdit},
