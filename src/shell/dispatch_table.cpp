@@ -3,10 +3,17 @@
 #include "files/design_commands.hpp"
 #include "reports/text_form.hpp"
 #include "shell/shell_commands.hpp"
+#include "ui/choose_units.hpp"
+#include "ui/online_help.hpp"
 
 namespace pna {
 
 namespace {
+
+// Its answer, whether data was converted, is for no one in the menu.
+void RunChooseUnits(App& app) {
+    ChooseUnits(app);
+}
 
 void RunHardyCross(App& app) {
     app.run.StepMode = 0;
@@ -19,33 +26,41 @@ void RunStepHardyCross(App& app) {
 }
 
 constexpr DispatchEntry kTable[] = {
-    {1, 1, CommandNotAvailable},  // ShowHelp
-    {1, 2, SendFormFeedToPrinter}, {1, 4, SaveDesign},
-    {1, 5, RetrieveDesign},        {1, 7, CommandNotAvailable},  // ChooseUnits
-    {1, 9, RequestExit},           {2, 1, CommandNotAvailable},  // Start New Design
-    {2, 2, CommandNotAvailable},                                 // InitialInformationForm
-    {2, 4, CommandNotAvailable},                                 // LoopForm for every loop
-    {2, 5, CommandNotAvailable},                                 // ChooseLoopToEdit
-    {2, 7, CommandNotAvailable},                                 // PipeForm for every pipe
-    {2, 8, CommandNotAvailable},                                 // ChoosePipeToEdit
-    {2, 10, CommandNotAvailable},                                // NodeForm for every node
-    {2, 11, CommandNotAvailable},                                // ChooseNodeToEdit
-    {3, 1, CommandNotAvailable},                                 // CheckInputConsistency
-    {3, 2, CommandNotAvailable},                                 // MakeAssumedFlows
-    {3, 3, RunHardyCross},         {3, 5, ClearNetwork},
-    {3, 6, RunStepHardyCross},     {3, 8, CommandNotAvailable},  // PipeDesign
-    {3, 9, CommandNotAvailable},                                 // NodeLocationDesign
-    {3, 10, CommandNotAvailable},                                // NodeFlowDesign
-    {3, 12, CommandNotAvailable},                                // SwapTwoNodesCommand
-    {4, 1, CommandNotAvailable},                                 // FlowDataReport
-    {4, 2, CommandNotAvailable},                                 // NodeDataReport
-    {4, 3, CommandNotAvailable},                                 // NodeBalanceReport
-    {4, 4, CommandNotAvailable},                                 // AssumptionsReport
-    {4, 5, CommandNotAvailable},                                 // GraphicLoop
-    {4, 7, CommandNotAvailable},                                 // NetworkPlot
-    {5, 1, CommandNotAvailable},                                 // HeadlossCalculate
-    {5, 2, CommandNotAvailable},                                 // FlowRateCalculate
-    {6, 1, PrintOrderForm},        {6, 2, PrintAboutForm},
+    // clang-format off
+    {1, 1, ShowHelp},
+    {1, 2, SendFormFeedToPrinter},
+    {1, 4, SaveDesign},
+    {1, 5, RetrieveDesign},
+    {1, 7, RunChooseUnits},
+    {1, 9, RequestExit},
+    {2, 1, CommandNotAvailable},   // Start New Design
+    {2, 2, CommandNotAvailable},   // InitialInformationForm
+    {2, 4, CommandNotAvailable},   // LoopForm for every loop
+    {2, 5, CommandNotAvailable},   // ChooseLoopToEdit
+    {2, 7, CommandNotAvailable},   // PipeForm for every pipe
+    {2, 8, CommandNotAvailable},   // ChoosePipeToEdit
+    {2, 10, CommandNotAvailable},  // NodeForm for every node
+    {2, 11, CommandNotAvailable},  // ChooseNodeToEdit
+    {3, 1, CommandNotAvailable},   // CheckInputConsistency
+    {3, 2, CommandNotAvailable},   // MakeAssumedFlows
+    {3, 3, RunHardyCross},
+    {3, 5, ClearNetwork},
+    {3, 6, RunStepHardyCross},
+    {3, 8, CommandNotAvailable},   // PipeDesign
+    {3, 9, CommandNotAvailable},   // NodeLocationDesign
+    {3, 10, CommandNotAvailable},  // NodeFlowDesign
+    {3, 12, CommandNotAvailable},  // SwapTwoNodesCommand
+    {4, 1, CommandNotAvailable},   // FlowDataReport
+    {4, 2, CommandNotAvailable},   // NodeDataReport
+    {4, 3, CommandNotAvailable},   // NodeBalanceReport
+    {4, 4, CommandNotAvailable},   // AssumptionsReport
+    {4, 5, CommandNotAvailable},   // GraphicLoop
+    {4, 7, CommandNotAvailable},   // NetworkPlot
+    {5, 1, CommandNotAvailable},   // HeadlossCalculate
+    {5, 2, CommandNotAvailable},   // FlowRateCalculate
+    {6, 1, PrintOrderForm},
+    {6, 2, PrintAboutForm},
+    // clang-format on
 };
 
 }  // namespace
