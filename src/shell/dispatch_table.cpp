@@ -30,6 +30,7 @@ void RunStepHardyCross(App& app) {
 }
 
 constexpr DispatchEntry kTable[] = {
+    // clang-format off
     {1, 1, ShowHelp},
     {1, 2, SendFormFeedToPrinter},
     {1, 4, SaveDesign},
@@ -63,6 +64,7 @@ constexpr DispatchEntry kTable[] = {
     {5, 2, CommandNotAvailable},   // FlowRateCalculate
     {6, 1, PrintOrderForm},
     {6, 2, PrintAboutForm},
+    // clang-format on
 };
 
 }  // namespace
