@@ -2,7 +2,6 @@
 
 #include "forms/item_form.hpp"
 #include "reports/format/number_text.hpp"
-#include "ui/form_values.hpp"
 
 namespace pna {
 
@@ -11,22 +10,15 @@ void NodeForm(App& app, int nodeNumber) {
     if (NoInitialInformation(app, net.nodeCount)) return;
     Node& node = net.nodes[nodeNumber];
     const UnitState& units = net.units;
-    FormRecord form;
-    form.title =
-        "          Input Information for Node" + NumberText(static_cast<int16_t>(nodeNumber));
-    AddField(form, "Elevation at Node " + units.lengthUnitLabel, NumberSlot(node.elevation));
-    AddField(form, "Flow into Node " + units.flowUnitLabel, NumberSlot(node.inflow));
-    AddField(form, "X coordinate in " + units.lengthUnitLabel, NumberSlot(node.x));
-    AddField(form, "Y coordinate in " + units.lengthUnitLabel, NumberSlot(node.y));
-    if (!RunItemForm(app, form)) return;
-
-    // Read every field before storing any (an out-of-range number ends the command).
-    Node entered = node;
-    entered.elevation = SingleFromSlot(form.values[1]);
-    entered.inflow = SingleFromSlot(form.values[2]);
-    entered.x = SingleFromSlot(form.values[3]);
-    entered.y = SingleFromSlot(form.values[4]);
-    node = entered;
+    EditItem<Node>(
+        app, "          Input Information for Node" + NumberText(static_cast<int16_t>(nodeNumber)),
+        node,
+        {
+            {"Elevation at Node " + units.lengthUnitLabel, &Node::elevation},
+            {"Flow into Node " + units.flowUnitLabel, &Node::inflow},
+            {"X coordinate in " + units.lengthUnitLabel, &Node::x},
+            {"Y coordinate in " + units.lengthUnitLabel, &Node::y},
+        });
 }
 
 }  // namespace pna

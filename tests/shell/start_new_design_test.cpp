@@ -1,57 +1,29 @@
 // Start New Design and the Input commands through the real command loop.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "app/app.hpp"
+#include "forms/forms_fixture.hpp"
 #include "shell/command_loop.hpp"
-#include "ui/toolkit/keys.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
 
-class InputCommandsTest : public ::testing::Test {
+class InputCommandsTest : public FormsTest {
   protected:
-    ScriptedTerminal terminal;
-    App app{terminal};
-
-    static bool ScreenShows(const CellScreen& screen, const std::string& text) {
-        for (int row = 1; row <= CellScreen::Rows; ++row) {
-            if (screen.RowText(row).find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    // The index of the first wait at which the screen showed the text, or -1.
-    int FirstWaitShowing(const std::string& text) const {
-        for (size_t i = 0; i < terminal.screensAtWait.size(); ++i) {
-            if (ScreenShows(terminal.screensAtWait[i], text)) return static_cast<int>(i);
-        }
-        return -1;
-    }
-    // Replaces the text of every field of a form in turn, then "Continue".
-    void TypeFields(std::initializer_list<std::string> texts) {
-        for (const std::string& text : texts)
-            terminal.Key(KeyHome).Key(KeyCtrlEnd).Keys(text).Key(KeyEnter);
-        terminal.Key(KeyEnter);
-    }
     void Run() {
-        terminal.Key(KeyCtrlX);
+        term.Key(KeyCtrlX);
         StartUp(app);
         CommandLoop(app);
     }
 };
 
 TEST_F(InputCommandsTest, StartNewDesignWithTheCountsLeftAtZeroOpensNoItemForm) {
-    app.net.loops[1].entryCount = 3;     // cleared on the way
-    terminal.Key(KeyEnter);              // the about box
-    terminal.Key(AltKey('i')).Key('s');  // Input > Start New Design
-    terminal.Key(KeyEnter);              // English
-    terminal.Key(KeyEsc);                // the help list
+    app.net.loops[1].entryCount = 3;  // cleared on the way
+    term.Key(KeyEnter);               // the about box
+    term.Key(AltKey('i')).Key('s');   // Input > Start New Design
+    term.Key(KeyEnter);               // English
+    term.Key(KeyEsc);                 // the help list
     TypeFields({"Ann", "Pond", "", "", "", ""});
     Run();
-    EXPECT_TRUE(terminal.Empty());
+    EXPECT_TRUE(term.Empty());
     const int units = FirstWaitShowing("What units do you wish to use?");
     const int help = FirstWaitShowing("Select Help Topic");
     const int initial = FirstWaitShowing("Input Initial Information");
@@ -71,24 +43,24 @@ TEST_F(InputCommandsTest, StartNewDesignWithTheCountsLeftAtZeroOpensNoItemForm) 
 TEST_F(InputCommandsTest, StartNewDesignRunsEveryFormInOrderAndEndsWithTheHelpOffer) {
     app.net.pipeCount = 1;  // old data: the warning comes first
     app.net.pipes[1].hwC = 90;
-    terminal.Key(KeyEnter);
-    terminal.Key(AltKey('i')).Key('s');
-    terminal.Key(KeyTab).Key(KeyEnter);  // Metric
-    terminal.Key(KeyEsc);                // the help list
-    terminal.Key(KeyEnter);              // "Continue" the warning
+    term.Key(KeyEnter);
+    term.Key(AltKey('i')).Key('s');
+    term.Key(KeyTab).Key(KeyEnter);  // Metric
+    term.Key(KeyEsc);                // the help list
+    term.Key(KeyEnter);              // "Continue" the warning
     TypeFields({"Ann", "Loop one", "3", "3", "1", "80"});
-    terminal.Keys("3").Key(KeyEnter);  // loop 1 has 3 pipes
+    term.Keys("3").Key(KeyEnter);  // loop 1 has 3 pipes
     TypeFields({"1", "2", "-3"});
     TypeFields({"1", "2", "100", "30", ".1", "120"});
-    terminal.Key(KeyEsc);  // pipe 2 cancelled
+    term.Key(KeyEsc);  // pipe 2 cancelled
     TypeFields({"1", "3", "100", "30", "-.05", "120"});
     TypeFields({"10", ".15", "0", "0"});
-    terminal.Key(KeyEsc);  // node 2 cancelled
+    term.Key(KeyEsc);  // node 2 cancelled
     TypeFields({"12", "-.15", "100", "0"});
-    terminal.Key(KeyTab).Key(KeyEnter);  // " Help" in the closing alert
-    terminal.Key(KeyEsc);                // the help list
+    term.Key(KeyTab).Key(KeyEnter);  // " Help" in the closing alert
+    term.Key(KeyEsc);                // the help list
     Run();
-    EXPECT_TRUE(terminal.Empty());
+    EXPECT_TRUE(term.Empty());
 
     const char* steps[] = {"What units do you wish to use?",
                            "Select Help Topic",
@@ -110,12 +82,12 @@ TEST_F(InputCommandsTest, StartNewDesignRunsEveryFormInOrderAndEndsWithTheHelpOf
         previous = shown;
     }
     const int closing = previous;
-    EXPECT_TRUE(ScreenShows(terminal.screensAtWait.at(closing), "data use <File>, <Save Design>."));
-    EXPECT_TRUE(ScreenShows(terminal.screensAtWait.at(closing), "<  Help >"));
-    EXPECT_TRUE(ScreenShows(terminal.screensAtWait.at(closing + 2), "Select Help Topic"));
+    EXPECT_TRUE(Shows(term.screensAtWait.at(closing), "data use <File>, <Save Design>."));
+    EXPECT_TRUE(Shows(term.screensAtWait.at(closing), "<  Help >"));
+    EXPECT_TRUE(Shows(term.screensAtWait.at(closing + 2), "Select Help Topic"));
     EXPECT_EQ(FirstWaitShowing("Go around the loop"), -1);  // no reminder in a new design
-    EXPECT_TRUE(ScreenShows(terminal.screensAtWait.at(FirstWaitShowing("Pipe length in Mtrs")),
-                            "Input Flow Information for Pipe 1"));
+    EXPECT_TRUE(Shows(term.screensAtWait.at(FirstWaitShowing("Pipe length in Mtrs")),
+                      "Input Flow Information for Pipe 1"));
 
     const Network& net = app.net;
     EXPECT_EQ(net.units.UnitSystem, "Metric");
@@ -130,17 +102,17 @@ TEST_F(InputCommandsTest, StartNewDesignRunsEveryFormInOrderAndEndsWithTheHelpOf
 }
 
 TEST_F(InputCommandsTest, APipeCountOf250StopsAtPipe201WithPipes1To200Kept) {
-    terminal.Key(KeyEnter);
-    terminal.Key(AltKey('i')).Key('i');  // Input > Initial Information
+    term.Key(KeyEnter);
+    term.Key(AltKey('i')).Key('i');  // Input > Initial Information
     TypeFields({"", "", "250", "", "", ""});
-    terminal.Key(AltKey('i')).Key('c');  // Input > C. Pipe Information (all)
+    term.Key(AltKey('i')).Key('c');  // Input > C. Pipe Information (all)
     TypeFields({"5", "", "", "", "", ""});
     for (int pipe = 2; pipe <= 199; ++pipe)
-        terminal.Key(KeyEsc);
+        term.Key(KeyEsc);
     TypeFields({"", "", "", "8", "", ""});
-    terminal.Key(KeyEnter);  // the error report
+    term.Key(KeyEnter);  // the error report
     Run();
-    EXPECT_TRUE(terminal.Empty());
+    EXPECT_TRUE(term.Empty());
     EXPECT_EQ(app.net.pipeCount, 250);
     const int last = FirstWaitShowing("Input Flow Information for Pipe 200");
     const int error = FirstWaitShowing("A code  9 error occurred");
@@ -151,21 +123,21 @@ TEST_F(InputCommandsTest, APipeCountOf250StopsAtPipe201WithPipes1To200Kept) {
     EXPECT_EQ(app.net.pipes[200].diameter, 8);
     EXPECT_TRUE(app.menus.Enabled());
     // The main screen is back under the bar after the report.
-    EXPECT_TRUE(ScreenShows(terminal.screensAtWait.back(), " Utilities  Input"));
+    EXPECT_TRUE(Shows(term.screensAtWait.back(), " Utilities  Input"));
 }
 
 TEST_F(InputCommandsTest, EachInputItemOpensItsCommand) {
     app.net.loopCount = 1;
     app.net.pipeCount = 1;
     app.net.nodeCount = 1;
-    terminal.Key(KeyEnter);
-    terminal.Key(AltKey('i')).Key('a').Key(KeyEnter).Key(KeyEsc).Key(KeyEsc);
-    terminal.Key(AltKey('i')).Key('b').Key(KeyEnter).Key(KeyEnter).Key(KeyEsc).Key(KeyEsc);
-    terminal.Key(AltKey('i')).Key('d').Key(KeyEnter).Key(KeyEsc);
-    terminal.Key(AltKey('i')).Key('e').Key(KeyEsc);
-    terminal.Key(AltKey('i')).Key('f').Key(KeyEnter).Key(KeyEsc);
+    term.Key(KeyEnter);
+    term.Key(AltKey('i')).Key('a').Key(KeyEnter).Key(KeyEsc).Key(KeyEsc);
+    term.Key(AltKey('i')).Key('b').Key(KeyEnter).Key(KeyEnter).Key(KeyEsc).Key(KeyEsc);
+    term.Key(AltKey('i')).Key('d').Key(KeyEnter).Key(KeyEsc);
+    term.Key(AltKey('i')).Key('e').Key(KeyEsc);
+    term.Key(AltKey('i')).Key('f').Key(KeyEnter).Key(KeyEsc);
     Run();
-    EXPECT_TRUE(terminal.Empty());
+    EXPECT_TRUE(term.Empty());
     const char* shown[] = {"How Many Pipes in Loop # 1",   "Enter Loop to Edit",
                            "Enter Pipe to Edit",           "Input Flow Information for Pipe 1",
                            "Input Information for Node 1", "Enter Node to Edit"};
