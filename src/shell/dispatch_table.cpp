@@ -1,52 +1,46 @@
 #include "shell/dispatch_table.hpp"
 
+#include "shell/calculate_commands.hpp"
 #include "shell/shell_commands.hpp"
 
 namespace pna {
 
 namespace {
 
-void RunHardyCross(App& app) {
-    app.run.StepMode = 0;
-    CommandNotAvailable(app);
-}
-
-void RunStepHardyCross(App& app) {
-    app.run.StepMode = -1;
-    CommandNotAvailable(app);
-}
-
 constexpr DispatchEntry kTable[] = {
-    {1, 1, CommandNotAvailable},                                // ShowHelp
-    {1, 2, CommandNotAvailable},                                // Send Form Feed to Printer
-    {1, 4, CommandNotAvailable},                                // SaveDesign
-    {1, 5, CommandNotAvailable},                                // RetrieveDesign
-    {1, 7, CommandNotAvailable},                                // ChooseUnits
-    {1, 9, RequestExit},          {2, 1, CommandNotAvailable},  // Start New Design
-    {2, 2, CommandNotAvailable},                                // InitialInformationForm
-    {2, 4, CommandNotAvailable},                                // LoopForm for every loop
-    {2, 5, CommandNotAvailable},                                // ChooseLoopToEdit
-    {2, 7, CommandNotAvailable},                                // PipeForm for every pipe
-    {2, 8, CommandNotAvailable},                                // ChoosePipeToEdit
-    {2, 10, CommandNotAvailable},                               // NodeForm for every node
-    {2, 11, CommandNotAvailable},                               // ChooseNodeToEdit
-    {3, 1, CommandNotAvailable},                                // CheckInputConsistency
-    {3, 2, CommandNotAvailable},                                // MakeAssumedFlows
-    {3, 3, RunHardyCross},        {3, 5, ClearNetwork},
-    {3, 6, RunStepHardyCross},    {3, 8, CommandNotAvailable},  // PipeDesign
-    {3, 9, CommandNotAvailable},                                // NodeLocationDesign
-    {3, 10, CommandNotAvailable},                               // NodeFlowDesign
-    {3, 12, CommandNotAvailable},                               // SwapTwoNodesCommand
-    {4, 1, CommandNotAvailable},                                // FlowDataReport
-    {4, 2, CommandNotAvailable},                                // NodeDataReport
-    {4, 3, CommandNotAvailable},                                // NodeBalanceReport
-    {4, 4, CommandNotAvailable},                                // AssumptionsReport
-    {4, 5, CommandNotAvailable},                                // GraphicLoop
-    {4, 7, CommandNotAvailable},                                // NetworkPlot
-    {5, 1, CommandNotAvailable},                                // HeadlossCalculate
-    {5, 2, CommandNotAvailable},                                // FlowRateCalculate
-    {6, 1, CommandNotAvailable},                                // PrintTextForm ORDER.FRM
-    {6, 2, CommandNotAvailable},                                // PrintTextForm ABOUT.FRM
+    {1, 1, CommandNotAvailable},    // ShowHelp
+    {1, 2, CommandNotAvailable},    // Send Form Feed to Printer
+    {1, 4, CommandNotAvailable},    // SaveDesign
+    {1, 5, CommandNotAvailable},    // RetrieveDesign
+    {1, 7, CommandNotAvailable},    // ChooseUnits
+    {1, 9, RequestExit},            // Exit
+    {2, 1, CommandNotAvailable},    // Start New Design
+    {2, 2, CommandNotAvailable},    // InitialInformationForm
+    {2, 4, CommandNotAvailable},    // LoopForm for every loop
+    {2, 5, CommandNotAvailable},    // ChooseLoopToEdit
+    {2, 7, CommandNotAvailable},    // PipeForm for every pipe
+    {2, 8, CommandNotAvailable},    // ChoosePipeToEdit
+    {2, 10, CommandNotAvailable},   // NodeForm for every node
+    {2, 11, CommandNotAvailable},   // ChooseNodeToEdit
+    {3, 1, InconsistencyCommand},   // CheckInputConsistency
+    {3, 2, AssumedFlowsCommand},    // MakeAssumedFlows
+    {3, 3, HardyCrossCommand},      // HardyCross, run mode
+    {3, 5, ClearNetwork},           // Clear Data
+    {3, 6, StepHardyCrossCommand},  // HardyCross, step mode
+    {3, 8, CommandNotAvailable},    // PipeDesign
+    {3, 9, CommandNotAvailable},    // NodeLocationDesign
+    {3, 10, CommandNotAvailable},   // NodeFlowDesign
+    {3, 12, CommandNotAvailable},   // SwapTwoNodesCommand
+    {4, 1, CommandNotAvailable},    // FlowDataReport
+    {4, 2, CommandNotAvailable},    // NodeDataReport
+    {4, 3, CommandNotAvailable},    // NodeBalanceReport
+    {4, 4, CommandNotAvailable},    // AssumptionsReport
+    {4, 5, CommandNotAvailable},    // GraphicLoop
+    {4, 7, CommandNotAvailable},    // NetworkPlot
+    {5, 1, CommandNotAvailable},    // HeadlossCalculate
+    {5, 2, CommandNotAvailable},    // FlowRateCalculate
+    {6, 1, CommandNotAvailable},    // PrintTextForm ORDER.FRM
+    {6, 2, CommandNotAvailable},    // PrintTextForm ABOUT.FRM
 };
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include "shell/calculate_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "hydraulics/fake_hydraulics_ui.hpp"
+#include "hydraulics/hardy_cross.hpp"
+#include "shell/program_session.hpp"
+#include "support/design_reader.hpp"
+
+namespace pna {
+namespace {
+
+using testing::FakeHydraulicsUi;
+using testing::ProgramSession;
+using testing::ReadDesign;
+using testing::ScreenShows;
+using testing::TestDataPath;
+
+constexpr const char* NoInconsistencies = "There are no inconsistencies found in your input data.";
+const int Calculate = AltKey('c');
+
+// The published balanced flows (cfs) of the two-loop textbook network, and how
+// closely the program's constants agree with the source's.
+constexpr double PublishedFlows[] = {6.8661, 3.8331, 0.63389, 3.1339, 3.0330, 0.53302, 4.4670};
+constexpr double PublishedAgreement = 0.00025;
+
+std::string ProgressRow(const CellScreen& screen) {
+    return screen.RowText(13);
+}
+
+TEST(CalculateCommands, HardyCrossChecksBalancesAndShowsItsProgressThenTheMainScreen) {
+    ProgramSession session;
+    session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    session.app.run.StepMode = -1;  // the command sets run mode itself
+    session.Keys({Calculate, 'h', KeyEnter}).Run();
+
+    const int alert = session.WaitShowing(NoInconsistencies);
+    ASSERT_GE(alert, 0);
+    const int progress = testing::FirstShowing(session.terminal.presented, "ITERATION");
+    ASSERT_GE(progress, 0);
+    const std::string line = ProgressRow(session.terminal.presented[progress]);
+    EXPECT_EQ(line.substr(0, 14), "    ITERATION ");
+    EXPECT_EQ(line.substr(17, 36), " TOLERANCE: 0.100E-04 CORRELATION 0.");
+    const CellScreen& after = session.AtWait(alert + 1);
+    EXPECT_FALSE(ScreenShows(after, "ITERATION"));
+    EXPECT_FALSE(ScreenShows(after, NoInconsistencies));
+    EXPECT_EQ(after.At(2, 2).ch, 250);  // the dotted main screen is back
+    EXPECT_EQ(session.app.run.StepMode, 0);
+    for (int p = 1; p <= 7; ++p) {
+        EXPECT_NEAR(session.app.net.pipes[p].calculatedFlow, PublishedFlows[p - 1],
+                    PublishedAgreement * 10)
+            << "pipe " << p;
+    }
+}
+
+TEST(CalculateCommands, RunModeShowsTheLastPassOfTheRun) {
+    Network expected = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    FakeHydraulicsUi fake;
+    const int passes = HardyCross(expected, fake, 0);
+    ASSERT_GT(passes, 1);
+
+    ProgramSession session;
+    session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    session.Keys({Calculate, 'h', KeyEnter}).Run();
+    std::string lastShown;
+    for (const CellScreen& screen : session.terminal.presented) {
+        if (ScreenShows(screen, "ITERATION")) lastShown = ProgressRow(screen);
+    }
+    char pass[8];
+    std::snprintf(pass, sizeof pass, "%3d", passes);
+    EXPECT_EQ(lastShown.substr(4, 13), std::string("ITERATION ") + pass) << lastShown;
+}
+
+TEST(CalculateCommands, StepModeWaitsAfterEveryPassAndAfterTheLast) {
+    Network expected = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    FakeHydraulicsUi fake;
+    const int passes = HardyCross(expected, fake, -1);
+    ASSERT_GT(passes, 1);
+
+    ProgramSession session;
+    session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    session.Keys({Calculate, 's', KeyEnter});
+    for (int k = 0; k < passes; ++k)
+        session.Keys({'x'});
+    session.Run();
+
+    const int alert = session.WaitShowing(NoInconsistencies);
+    ASSERT_GE(alert, 0);
+    for (int k = 1; k <= passes; ++k) {
+        char expectedStart[40];
+        std::snprintf(expectedStart, sizeof expectedStart, "    ITERATION %3d TOLERANCE: ", k);
+        EXPECT_EQ(ProgressRow(session.AtWait(alert + k)).substr(0, 29), expectedStart) << k;
+    }
+    // The key after the last pass lets the heads follow; then the main screen.
+    const CellScreen& after = session.AtWait(alert + passes + 1);
+    EXPECT_FALSE(ScreenShows(after, "ITERATION"));
+    EXPECT_EQ(session.app.run.StepMode, -1);
+    for (int p = 1; p <= 7; ++p)
+        EXPECT_EQ(session.app.net.pipes[p].calculatedFlow, expected.pipes[p].calculatedFlow);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(session.app.net.nodes[n].totalHead, expected.nodes[n].totalHead);
+}
+
+TEST(CalculateCommands, ANegativeDiameterInPipeTwoEndsInTheErrorReport) {
+    ProgramSession session;
+    session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    session.app.net.pipes[2].diameter = -10;
+    session.Keys({Calculate, 'h', KeyEnter, KeyEnter}).Run();
+    const int alert = session.WaitShowing(NoInconsistencies);
+    ASSERT_GE(alert, 0);
+    EXPECT_EQ(session.WaitShowing("A code  5 error occurred"), alert + 1);
+    EXPECT_EQ(session.AtWait(alert + 2).At(2, 2).ch, 250);
+    EXPECT_TRUE(session.app.menus.Enabled());
+}
+
+TEST(CalculateCommands, InconsistencyShowsItsFindingAndChangesNothing) {
+    ProgramSession session;
+    session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    session.app.net.nodes[6].inflow = -4;
+    const Network before = session.app.net;
+    session.Keys({Calculate, 'i', KeyEnter}).Run();
+    const int alert = session.WaitShowing("Your Node Inflow and Outflow do not balance");
+    ASSERT_GE(alert, 0);
+    EXPECT_TRUE(ScreenShows(session.AtWait(alert), "is =  1 Feet^3/second."));
+    for (int p = 1; p <= 7; ++p)
+        EXPECT_EQ(session.app.net.pipes[p].assumedFlow, before.pipes[p].assumedFlow);
+}
+
+TEST(CalculateCommands, AssumedFlowsWalkOnTheProgramsSequenceAndBalanceEveryNode) {
+    Network first;
+    for (int run = 0; run < 2; ++run) {
+        ProgramSession session;
+        session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+        session.Keys({Calculate, 'a', KeyEnter, KeyEnter}).Run();
+        const int alert = session.WaitShowing(NoInconsistencies);
+        ASSERT_GE(alert, 0);
+        EXPECT_TRUE(ScreenShows(session.AtWait(alert + 1), "Flow Assumptions Made."));
+        EXPECT_GE(testing::FirstShowing(session.terminal.presented, "**** Following Pipe "), 0);
+        const Network& net = session.app.net;
+        for (int n = 1; n <= net.nodeCount; ++n) {
+            double balance = net.nodes[n].inflow;
+            for (int p = 1; p <= net.pipeCount; ++p) {
+                if (net.pipes[p].fromNode == n) balance -= net.pipes[p].assumedFlow;
+                if (net.pipes[p].toNode == n) balance += net.pipes[p].assumedFlow;
+            }
+            EXPECT_NEAR(balance, 0, 0.002) << "node " << n;
+        }
+        if (run == 0) {
+            first = net;
+        } else {  // a fresh start repeats the same walks
+            for (int p = 1; p <= net.pipeCount; ++p)
+                EXPECT_EQ(net.pipes[p].assumedFlow, first.pipes[p].assumedFlow) << p;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pna
