@@ -24,7 +24,9 @@ struct FormRecord {
 // repaints the main screen at once.
 int RunForm(App& app, FormRecord& form);
 
-// list[0] is entry 1. Returns the chosen entry's number (1-based), 0 when cancelled.
+// list[0] is entry 1. Returns the chosen entry's number (1-based), 0 when cancelled
+// (and for an empty list). More than 17 entries do not fit: they go to
+// ChooseFromPages.
 int ChooseFromList(App& app, int count, const std::vector<std::string>& list,
                    std::string_view title);
 // As ChooseFromList, for any count: pages of 15 with Next and Previous.
@@ -34,7 +36,9 @@ int ChooseFromPages(App& app, int count, const std::vector<std::string>& list,
 // The text in the box when accepted, "" on Esc.
 std::string AskText(App& app, std::string_view defaultText, std::string_view prompt);
 
-// Lets the user pick a topic of the help file at path and shows it.
+// Lets the user pick a topic of the help file at path and shows it. A file that
+// cannot be read throws RunTimeError with its file error's code (53 missing),
+// an eleventh topic code 9, reading past the file's end code 62.
 void ShowHelpFile(App& app, const std::string& path);
 
 }  // namespace pna
