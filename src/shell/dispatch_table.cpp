@@ -30,7 +30,7 @@ constexpr DispatchEntry kTable[] = {
     {3, 8, CommandNotAvailable},    // PipeDesign
     {3, 9, CommandNotAvailable},    // NodeLocationDesign
     {3, 10, CommandNotAvailable},   // NodeFlowDesign
-    {3, 12, CommandNotAvailable},   // SwapTwoNodesCommand
+    {3, 12, SwapTwoNodesCommand},   // SwapTwoNodesCommand
     {4, 1, CommandNotAvailable},    // FlowDataReport
     {4, 2, CommandNotAvailable},    // NodeDataReport
     {4, 3, CommandNotAvailable},    // NodeBalanceReport

@@ -159,3 +159,79 @@ TEST(CalculateCommands, AssumedFlowsWalkOnTheProgramsSequenceAndBalanceEveryNode
 
 }  // namespace
 }  // namespace pna
+
+namespace pna {
+namespace {
+
+constexpr const char* Recalculate = "You must recalculate your system to reflect";
+
+// Swap Two Node Numbers with the two texts typed into its form.
+ProgramSession SwapSession(const std::string& a, const std::string& b) {
+    ProgramSession session;
+    session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    session.app.net.nodes[2].elevation = 20;
+    session.app.net.nodes[3].elevation = 30;
+    session.app.net.nodes[4].elevation = 40;
+    session.Keys({Calculate, 'w'});
+    session.terminal.Keys(a);
+    session.Keys({KeyEnter});
+    session.terminal.Keys(b);
+    session.Keys({KeyEnter, KeyEnter, KeyEnter});
+    return session;
+}
+
+TEST(SwapTwoNodesCommand, RoundsHalvesToEvenAndSwapsThroughTheWholeNetwork) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int swappedA, swappedB;
+    };
+    for (const Case& c : {Case{"2.5", "3", 2, 3}, Case{"3.5", "2", 4, 2}}) {
+        ProgramSession session = SwapSession(c.a, c.b);
+        const Network before = session.app.net;
+        session.Run();
+        EXPECT_GE(session.WaitShowing("Input Information for Node Swap"), 0);
+        const int alert = session.WaitShowing(Recalculate);
+        ASSERT_GE(alert, 0) << c.a;
+        EXPECT_TRUE(ScreenShows(session.AtWait(alert), "use <Calculate> <Hardy Cross>."));
+        const Network& net = session.app.net;
+        EXPECT_EQ(net.nodes[c.swappedA].elevation, before.nodes[c.swappedB].elevation);
+        EXPECT_EQ(net.nodes[c.swappedB].elevation, before.nodes[c.swappedA].elevation);
+        EXPECT_EQ(net.nodes[c.swappedA].x, before.nodes[c.swappedB].x);
+        for (int p = 1; p <= net.pipeCount; ++p) {
+            auto renamed = [&](int node) {
+                return node == c.swappedA ? c.swappedB : node == c.swappedB ? c.swappedA : node;
+            };
+            EXPECT_EQ(net.pipes[p].fromNode, renamed(before.pipes[p].fromNode)) << p;
+            EXPECT_EQ(net.pipes[p].toNode, renamed(before.pipes[p].toNode)) << p;
+        }
+    }
+}
+
+TEST(SwapTwoNodesCommand, NumbersThatNameNoPairOfNodesChangeNothingAndSayNothing) {
+    const std::pair<const char*, const char*> pairs[] = {{"3", "3"}, {"0", "2"},  {"2", ""},
+                                                         {"2", "7"}, {"-1", "2"}, {"abc", "2"}};
+    for (const auto& [a, b] : pairs) {
+        ProgramSession session = SwapSession(a, b);
+        const Network before = session.app.net;
+        session.Run();
+        EXPECT_EQ(session.WaitShowing(Recalculate), -1) << a << " " << b;
+        for (int n = 1; n <= before.nodeCount; ++n)
+            EXPECT_EQ(session.app.net.nodes[n].elevation, before.nodes[n].elevation);
+        for (int p = 1; p <= before.pipeCount; ++p)
+            EXPECT_EQ(session.app.net.pipes[p].fromNode, before.pipes[p].fromNode);
+        EXPECT_EQ(
+            session.AtWait(static_cast<int>(session.terminal.screensAtWait.size()) - 1).At(2, 2).ch,
+            250);
+    }
+}
+
+TEST(SwapTwoNodesCommand, WithoutNodesItPointsToTheInitialInformation) {
+    ProgramSession session;
+    session.Keys({Calculate, 'w', KeyEnter}).Run();
+    EXPECT_GE(session.WaitShowing("There is no initial information available to"), 0);
+    EXPECT_EQ(session.WaitShowing("Input Information for Node Swap"), -1);
+}
+
+}  // namespace
+}  // namespace pna
