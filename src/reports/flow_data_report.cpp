@@ -55,15 +55,15 @@ void WriteFlowDataReport(App& app) {
     const Network& net = app.net;
     ReportChannel& out = app.report;
     const std::string row = RowTemplate(net.units);
-    ReportPages pages(app, out.destination(), [&] { WriteHeader(net, out); });
+    ReportPages pages(app, [&] { WriteHeader(net, out); });
     pages.Start();
     out.Text(std::string(UnderlineLength, '_'));  // under the first header only
     out.EndLine();
     for (int p = 1; p <= net.pipeCount; ++p) {
         const Pipe& pipe = net.pipes[p];
-        out.Text(FormatByTemplate(row, {static_cast<int16_t>(p), pipe.fromNode, pipe.toNode,
-                                        pipe.diameter, pipe.length, pipe.calculatedFlow,
-                                        pipe.assumedFlow, pipe.headLoss}));
+        out.Text(FormatByTemplate(
+            row, {static_cast<int16_t>(p), pipe.fromNode, pipe.toNode, pipe.diameter, pipe.length,
+                  pipe.calculatedFlow, pipe.assumedFlow, pipe.headLoss}));
         out.EndLine();
         pages.AfterRow(p);
     }

@@ -61,7 +61,7 @@ void NodeDataReport(App& app) {
 void WriteNodeDataReport(App& app) {
     const Network& net = app.net;
     ReportChannel& out = app.report;
-    ReportPages pages(app, out.destination(), [&] { WriteHeader(net, out); });
+    ReportPages pages(app, [&] { WriteHeader(net, out); });
     pages.Start();
     for (int n = 1; n <= net.nodeCount; ++n) {
         const Node& node = net.nodes[n];

@@ -9,8 +9,8 @@ constexpr int ScreenPageRows = 18;
 constexpr int PrinterPageRows = 55;
 }  // namespace
 
-ReportPages::ReportPages(App& app, int destination, std::function<void()> writeHeader)
-    : app_(app), destination_(destination), writeHeader_(std::move(writeHeader)) {}
+ReportPages::ReportPages(App& app, std::function<void()> writeHeader)
+    : app_(app), destination_(app.report.destination()), writeHeader_(std::move(writeHeader)) {}
 
 void ReportPages::Start() {
     NewPage(true);

@@ -11,9 +11,8 @@ namespace pna {
 
 class ReportPages {
   public:
-    // The report channel is open on `destination` (a Destination code);
-    // writeHeader writes one page header.
-    ReportPages(App& app, int destination, std::function<void()> writeHeader);
+    // app.report is open on its destination; writeHeader writes one page header.
+    ReportPages(App& app, std::function<void()> writeHeader);
 
     // The first page header, on a cleared screen.
     void Start();
