@@ -137,8 +137,7 @@ void ReportChannel::Emit(std::string_view bytes) {
             return;
         case DestinationNewFile:
         case DestinationAppendFile:
-            if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-                ThrowFileError();
+            if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ThrowFileError();
             return;
         default:
             throw RunTimeError(BadFileNumber);

@@ -37,8 +37,7 @@ pid_t SpawnReading(std::string& program, int inputFd) {
 
     char* argv[] = {program.data(), nullptr};
     pid_t child = -1;
-    const int failure =
-        posix_spawnp(&child, program.c_str(), &actions, &attributes, argv, environ);
+    const int failure = posix_spawnp(&child, program.c_str(), &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) {

@@ -3,8 +3,8 @@
 // report fed on its standard input. A spooler that is missing, cannot be
 // started, stops reading or ends with a failure is the printer fault (code 25).
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 #include "app/printer.hpp"
 

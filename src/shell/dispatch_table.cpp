@@ -1,5 +1,8 @@
 #include "shell/dispatch_table.hpp"
 
+#include "reports/flow_data_report.hpp"
+#include "reports/node_data_report.hpp"
+#include "reports/text_form.hpp"
 #include "shell/calculate_commands.hpp"
 #include "shell/shell_commands.hpp"
 
@@ -9,7 +12,7 @@ namespace {
 
 constexpr DispatchEntry kTable[] = {
     {1, 1, CommandNotAvailable},    // ShowHelp
-    {1, 2, CommandNotAvailable},    // Send Form Feed to Printer
+    {1, 2, SendFormFeedToPrinter},  // Send Form Feed to Printer
     {1, 4, CommandNotAvailable},    // SaveDesign
     {1, 5, CommandNotAvailable},    // RetrieveDesign
     {1, 7, CommandNotAvailable},    // ChooseUnits
@@ -31,16 +34,16 @@ constexpr DispatchEntry kTable[] = {
     {3, 9, CommandNotAvailable},    // NodeLocationDesign
     {3, 10, CommandNotAvailable},   // NodeFlowDesign
     {3, 12, SwapTwoNodesCommand},   // SwapTwoNodesCommand
-    {4, 1, CommandNotAvailable},    // FlowDataReport
-    {4, 2, CommandNotAvailable},    // NodeDataReport
+    {4, 1, FlowDataReport},         // FlowDataReport
+    {4, 2, NodeDataReport},         // NodeDataReport
     {4, 3, CommandNotAvailable},    // NodeBalanceReport
     {4, 4, CommandNotAvailable},    // AssumptionsReport
     {4, 5, CommandNotAvailable},    // GraphicLoop
     {4, 7, CommandNotAvailable},    // NetworkPlot
     {5, 1, CommandNotAvailable},    // HeadlossCalculate
     {5, 2, CommandNotAvailable},    // FlowRateCalculate
-    {6, 1, CommandNotAvailable},    // PrintTextForm ORDER.FRM
-    {6, 2, CommandNotAvailable},    // PrintTextForm ABOUT.FRM
+    {6, 1, PrintOrderForm},         // PrintTextForm ORDER.FRM
+    {6, 2, PrintAboutForm},         // PrintTextForm ABOUT.FRM
 };
 
 }  // namespace

@@ -166,8 +166,7 @@ namespace {
 constexpr const char* Recalculate = "You must recalculate your system to reflect";
 
 // Swap Two Node Numbers with the two texts typed into its form.
-ProgramSession SwapSession(const std::string& a, const std::string& b) {
-    ProgramSession session;
+void ScriptSwap(ProgramSession& session, const std::string& a, const std::string& b) {
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     session.app.net.nodes[2].elevation = 20;
     session.app.net.nodes[3].elevation = 30;
@@ -177,7 +176,6 @@ ProgramSession SwapSession(const std::string& a, const std::string& b) {
     session.Keys({KeyEnter});
     session.terminal.Keys(b);
     session.Keys({KeyEnter, KeyEnter, KeyEnter});
-    return session;
 }
 
 TEST(SwapTwoNodesCommand, RoundsHalvesToEvenAndSwapsThroughTheWholeNetwork) {
@@ -187,7 +185,8 @@ TEST(SwapTwoNodesCommand, RoundsHalvesToEvenAndSwapsThroughTheWholeNetwork) {
         int swappedA, swappedB;
     };
     for (const Case& c : {Case{"2.5", "3", 2, 3}, Case{"3.5", "2", 4, 2}}) {
-        ProgramSession session = SwapSession(c.a, c.b);
+        ProgramSession session;
+        ScriptSwap(session, c.a, c.b);
         const Network before = session.app.net;
         session.Run();
         EXPECT_GE(session.WaitShowing("Input Information for Node Swap"), 0);
@@ -212,7 +211,8 @@ TEST(SwapTwoNodesCommand, NumbersThatNameNoPairOfNodesChangeNothingAndSayNothing
     const std::pair<const char*, const char*> pairs[] = {{"3", "3"}, {"0", "2"},  {"2", ""},
                                                          {"2", "7"}, {"-1", "2"}, {"abc", "2"}};
     for (const auto& [a, b] : pairs) {
-        ProgramSession session = SwapSession(a, b);
+        ProgramSession session;
+        ScriptSwap(session, a, b);
         const Network before = session.app.net;
         session.Run();
         EXPECT_EQ(session.WaitShowing(Recalculate), -1) << a << " " << b;
