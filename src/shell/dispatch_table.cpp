@@ -1,5 +1,6 @@
 #include "shell/dispatch_table.hpp"
 
+#include "files/design_commands.hpp"
 #include "reports/flow_data_report.hpp"
 #include "reports/node_data_report.hpp"
 #include "reports/text_form.hpp"
@@ -14,7 +15,7 @@ constexpr DispatchEntry kTable[] = {
     {1, 1, CommandNotAvailable},    // ShowHelp
     {1, 2, SendFormFeedToPrinter},  // Send Form Feed to Printer
     {1, 4, CommandNotAvailable},    // SaveDesign
-    {1, 5, CommandNotAvailable},    // RetrieveDesign
+    {1, 5, RetrieveDesign},         // RetrieveDesign
     {1, 7, CommandNotAvailable},    // ChooseUnits
     {1, 9, RequestExit},            // Exit
     {2, 1, CommandNotAvailable},    // Start New Design
