@@ -1,6 +1,7 @@
 #include "shell/app_hydraulics_ui.hpp"
 
-#include "shell/shell_commands.hpp"
+#include "forms/loop_form.hpp"
+#include "forms/pipe_form.hpp"
 #include "ui/main_screen.hpp"
 
 namespace pna {
@@ -16,11 +17,11 @@ int AppHydraulicsUi::Alert(std::string_view text, int row1, int col1, int row2, 
 }
 
 void AppHydraulicsUi::EditPipe(int pipe) {
-    CommandNotAvailable(app_);  // TEMPORARY until the pipe form lands
+    PipeForm(app_, pipe);
 }
 
 void AppHydraulicsUi::EditLoop(int loop) {
-    CommandNotAvailable(app_);  // TEMPORARY until the loop form lands
+    LoopForm(app_, loop);
 }
 
 void AppHydraulicsUi::Locate(int row, int col) {

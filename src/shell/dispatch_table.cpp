@@ -1,6 +1,9 @@
 #include "shell/dispatch_table.hpp"
 
 #include "files/design_commands.hpp"
+#include "forms/all_item_forms.hpp"
+#include "forms/initial_information_form.hpp"
+#include "forms/item_choosers.hpp"
 #include "reports/flow_data_report.hpp"
 #include "reports/node_data_report.hpp"
 #include "reports/text_form.hpp"
@@ -12,39 +15,39 @@ namespace pna {
 namespace {
 
 constexpr DispatchEntry kTable[] = {
-    {1, 1, CommandNotAvailable},    // ShowHelp
-    {1, 2, SendFormFeedToPrinter},  // Send Form Feed to Printer
-    {1, 4, CommandNotAvailable},    // SaveDesign
-    {1, 5, RetrieveDesign},         // RetrieveDesign
-    {1, 7, CommandNotAvailable},    // ChooseUnits
-    {1, 9, RequestExit},            // Exit
-    {2, 1, CommandNotAvailable},    // Start New Design
-    {2, 2, CommandNotAvailable},    // InitialInformationForm
-    {2, 4, CommandNotAvailable},    // LoopForm for every loop
-    {2, 5, CommandNotAvailable},    // ChooseLoopToEdit
-    {2, 7, CommandNotAvailable},    // PipeForm for every pipe
-    {2, 8, CommandNotAvailable},    // ChoosePipeToEdit
-    {2, 10, CommandNotAvailable},   // NodeForm for every node
-    {2, 11, CommandNotAvailable},   // ChooseNodeToEdit
-    {3, 1, InconsistencyCommand},   // CheckInputConsistency
-    {3, 2, AssumedFlowsCommand},    // MakeAssumedFlows
-    {3, 3, HardyCrossCommand},      // HardyCross, run mode
-    {3, 5, ClearNetwork},           // Clear Data
-    {3, 6, StepHardyCrossCommand},  // HardyCross, step mode
-    {3, 8, CommandNotAvailable},    // PipeDesign
-    {3, 9, CommandNotAvailable},    // NodeLocationDesign
-    {3, 10, CommandNotAvailable},   // NodeFlowDesign
-    {3, 12, SwapTwoNodesCommand},   // SwapTwoNodesCommand
-    {4, 1, FlowDataReport},         // FlowDataReport
-    {4, 2, NodeDataReport},         // NodeDataReport
-    {4, 3, CommandNotAvailable},    // NodeBalanceReport
-    {4, 4, CommandNotAvailable},    // AssumptionsReport
-    {4, 5, CommandNotAvailable},    // GraphicLoop
-    {4, 7, CommandNotAvailable},    // NetworkPlot
-    {5, 1, CommandNotAvailable},    // HeadlossCalculate
-    {5, 2, CommandNotAvailable},    // FlowRateCalculate
-    {6, 1, PrintOrderForm},         // PrintTextForm ORDER.FRM
-    {6, 2, PrintAboutForm},         // PrintTextForm ABOUT.FRM
+    {1, 1, CommandNotAvailable},     // ShowHelp
+    {1, 2, SendFormFeedToPrinter},   // Send Form Feed to Printer
+    {1, 4, CommandNotAvailable},     // SaveDesign
+    {1, 5, RetrieveDesign},          // RetrieveDesign
+    {1, 7, CommandNotAvailable},     // ChooseUnits
+    {1, 9, RequestExit},             // Exit
+    {2, 1, CommandNotAvailable},     // Start New Design
+    {2, 2, InitialInformationForm},  // InitialInformationForm
+    {2, 4, AllLoopForms},            // LoopForm for every loop
+    {2, 5, ChooseLoopToEdit},        // ChooseLoopToEdit
+    {2, 7, AllPipeForms},            // PipeForm for every pipe
+    {2, 8, ChoosePipeToEdit},        // ChoosePipeToEdit
+    {2, 10, AllNodeForms},           // NodeForm for every node
+    {2, 11, ChooseNodeToEdit},       // ChooseNodeToEdit
+    {3, 1, InconsistencyCommand},    // CheckInputConsistency
+    {3, 2, AssumedFlowsCommand},     // MakeAssumedFlows
+    {3, 3, HardyCrossCommand},       // HardyCross, run mode
+    {3, 5, ClearNetwork},            // Clear Data
+    {3, 6, StepHardyCrossCommand},   // HardyCross, step mode
+    {3, 8, CommandNotAvailable},     // PipeDesign
+    {3, 9, CommandNotAvailable},     // NodeLocationDesign
+    {3, 10, CommandNotAvailable},    // NodeFlowDesign
+    {3, 12, SwapTwoNodesCommand},    // SwapTwoNodesCommand
+    {4, 1, FlowDataReport},          // FlowDataReport
+    {4, 2, NodeDataReport},          // NodeDataReport
+    {4, 3, CommandNotAvailable},     // NodeBalanceReport
+    {4, 4, CommandNotAvailable},     // AssumptionsReport
+    {4, 5, CommandNotAvailable},     // GraphicLoop
+    {4, 7, CommandNotAvailable},     // NetworkPlot
+    {5, 1, CommandNotAvailable},     // HeadlossCalculate
+    {5, 2, CommandNotAvailable},     // FlowRateCalculate
+    {6, 1, PrintOrderForm},          // PrintTextForm ORDER.FRM
+    {6, 2, PrintAboutForm},          // PrintTextForm ABOUT.FRM
 };
 
 }  // namespace
