@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "hydraulics/fake_hydraulics_ui.hpp"
 #include "hydraulics/hardy_cross.hpp"
@@ -127,6 +128,23 @@ TEST(CalculateCommands, InconsistencyShowsItsFindingAndChangesNothing) {
     EXPECT_TRUE(ScreenShows(session.AtWait(alert), "is =  1 Feet^3/second."));
     for (int p = 1; p <= 7; ++p)
         EXPECT_EQ(session.app.net.pipes[p].assumedFlow, before.pipes[p].assumedFlow);
+}
+
+TEST(CalculateCommands, TheChainAlertsRepairsOpenThePipeForms) {
+    ProgramSession session;
+    session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    std::swap(session.app.net.pipes[3].fromNode, session.app.net.pipes[3].toNode);
+    // "Edit Pipes" on the first broken joint, both pipe forms left with Esc;
+    // the second joint's alert closed without a button.
+    session.Keys({Calculate, 'i', KeyEnter, KeyEsc, KeyEsc, KeyEsc}).Run();
+    const int first = session.WaitShowing("It has been determined that in Loop  1");
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(ScreenShows(session.AtWait(first), "That pipe  2 or Pipe  3 is inconsistent"));
+    EXPECT_EQ(session.WaitShowing("Input Flow Information for Pipe 2"), first + 1);
+    EXPECT_EQ(session.WaitShowing("Input Flow Information for Pipe 3"), first + 2);
+    const int second = session.WaitShowing("That pipe  3 or Pipe  4 is inconsistent");
+    EXPECT_EQ(second, first + 3);
+    EXPECT_EQ(session.WaitShowing(NoInconsistencies), -1);
 }
 
 TEST(CalculateCommands, AssumedFlowsWalkOnTheProgramsSequenceAndBalanceEveryNode) {
