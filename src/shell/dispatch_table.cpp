@@ -9,17 +9,24 @@
 #include "reports/text_form.hpp"
 #include "shell/calculate_commands.hpp"
 #include "shell/shell_commands.hpp"
+#include "ui/choose_units.hpp"
+#include "ui/online_help.hpp"
 
 namespace pna {
 
 namespace {
 
+// Its answer, whether data was converted, is for no one in the menu.
+void RunChooseUnits(App& app) {
+    ChooseUnits(app);
+}
+
 constexpr DispatchEntry kTable[] = {
-    {1, 1, CommandNotAvailable},     // ShowHelp
+    {1, 1, ShowHelp},                // ShowHelp
     {1, 2, SendFormFeedToPrinter},   // Send Form Feed to Printer
     {1, 4, CommandNotAvailable},     // SaveDesign
     {1, 5, RetrieveDesign},          // RetrieveDesign
-    {1, 7, CommandNotAvailable},     // ChooseUnits
+    {1, 7, RunChooseUnits},          // ChooseUnits
     {1, 9, RequestExit},             // Exit
     {2, 1, CommandNotAvailable},     // Start New Design
     {2, 2, InitialInformationForm},  // InitialInformationForm
