@@ -8,6 +8,7 @@
 #include "reports/node_data_report.hpp"
 #include "reports/text_form.hpp"
 #include "shell/calculate_commands.hpp"
+#include "shell/routines_commands.hpp"
 #include "shell/shell_commands.hpp"
 #include "ui/choose_units.hpp"
 #include "ui/online_help.hpp"
@@ -51,8 +52,8 @@ constexpr DispatchEntry kTable[] = {
     {4, 4, CommandNotAvailable},     // AssumptionsReport
     {4, 5, CommandNotAvailable},     // GraphicLoop
     {4, 7, CommandNotAvailable},     // NetworkPlot
-    {5, 1, CommandNotAvailable},     // HeadlossCalculate
-    {5, 2, CommandNotAvailable},     // FlowRateCalculate
+    {5, 1, HeadlossCalculate},       // HeadlossCalculate
+    {5, 2, FlowRateCalculate},       // FlowRateCalculate
     {6, 1, PrintOrderForm},          // PrintTextForm ORDER.FRM
     {6, 2, PrintAboutForm},          // PrintTextForm ABOUT.FRM
 };

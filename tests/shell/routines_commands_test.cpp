@@ -47,7 +47,8 @@ std::vector<std::string> Sheet(char item, const UnitState& units,
         for (int row = 1; row <= CellScreen::Rows; ++row)
             formRows->push_back(session.AtWait(form).RowText(row));
     }
-    EXPECT_EQ(session.app.tk.screen().At(2, 2).ch, 250);  // the main screen is back
+    // The main screen is back when the program waits for its next command.
+    EXPECT_EQ(session.terminal.screensAtWait.back().At(2, 2).ch, 250);
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = captured.bytes.find("\r\n", start)) != std::string::npos;
@@ -104,6 +105,17 @@ TEST(HeadlossCalculate, MetricLabelsAndMetricValues) {
     EXPECT_TRUE(AnyRowHas(form, "Pipe length in Mtrs"));
     EXPECT_TRUE(AnyRowHas(form, "Pipe Diameter in cm"));
     EXPECT_TRUE(AnyRowHas(form, "Pipe flow in cms"));
+}
+
+TEST(FlowRateCalculate, WithoutAUnitSystemTheUnitsAreChosenFirst) {
+    ProgramSession session;
+    session.Keys({Routines, 'f', KeyTab, KeyEnter, KeyEsc}).Run();  // "Metric", then cancel
+    const int units = session.WaitShowing("What units do you wish to use?");
+    ASSERT_GE(units, 0);
+    const int form = session.WaitShowing("Input Information for Flow Rate Calculation");
+    EXPECT_EQ(form, units + 2);
+    EXPECT_TRUE(ScreenShows(session.AtWait(form), "Pipe headloss in Mtrs"));
+    EXPECT_EQ(session.app.net.units.UnitSystem, "Metric");
 }
 
 TEST(FlowRateCalculate, TheFlowThatAHeadLossDrives) {
