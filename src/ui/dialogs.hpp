@@ -21,7 +21,9 @@ struct FormRecord {
 
 // -1 on Continue (the value slots hold the typed texts), 0 on Cancel or Esc
 // (the slots unchanged). After Continue window 1 stays open: every caller
-// repaints the main screen at once.
+// repaints the main screen at once. Values open stripped of blanks at both
+// ends; "Help" shows the help file (see HelpFileToShow). A fieldCount outside
+// 0..10 is code 9.
 int RunForm(App& app, FormRecord& form);
 
 // list[0] is entry 1. Returns the chosen entry's number (1-based), 0 when cancelled

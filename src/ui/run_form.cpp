@@ -1,3 +1,4 @@
+#include "model/run_time_error.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/help_file_path.hpp"
 
@@ -17,6 +18,7 @@ constexpr int kFieldLength = 14;
 constexpr size_t kTitleLength = 55;
 constexpr size_t kLabelLength = 30;
 constexpr size_t kSlotLength = 9;
+constexpr int kMaxFields = 10;
 
 enum FormButton : int { kNone = 0, kContinue = 1, kCancel = 2, kHelp = 3 };
 constexpr int kNormal = 1;
@@ -128,6 +130,9 @@ void ReadBack(Toolkit& tk, FormRecord& form) {
 
 int RunForm(App& app, FormRecord& form) {
     Toolkit& tk = app.tk;
+    // The record has ten value slots; more fields would reach beyond them.
+    if (form.fieldCount < 0 || form.fieldCount > kMaxFields)
+        throw RunTimeError(SubscriptOutOfRange);
     OpenForm(tk, form);
     FormCursor cursor(tk, form.fieldCount);
     for (;;) {

@@ -246,5 +246,23 @@ TEST_F(RunFormTest, AFormWithoutFieldsWaitsForAHighlightedButton) {
     EXPECT_EQ(RunForm(app, form), 0);
 }
 
+TEST_F(RunFormTest, MoreFieldsThanTheRecordHoldsAreCode9) {
+    for (int count : {11, -1}) {
+        FormRecord form = Form(0);
+        form.fieldCount = static_cast<int16_t>(count);
+        try {
+            RunForm(app, form);
+            ADD_FAILURE() << count;
+        } catch (const RunTimeError& failure) {
+            EXPECT_EQ(failure.code(), SubscriptOutOfRange);
+        }
+        EXPECT_TRUE(BackgroundRestored());
+    }
+    FormRecord ten = Form(10);
+    term.Key(KeyEsc);
+    EXPECT_EQ(RunForm(app, ten), 0);
+    EXPECT_EQ(Text(Wait(0), ButtonRow(10), kContinueCol, 12), "< Continue >");
+}
+
 }  // namespace
 }  // namespace pna
