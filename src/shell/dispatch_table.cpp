@@ -25,7 +25,7 @@ void RunChooseUnits(App& app) {
 constexpr DispatchEntry kTable[] = {
     {1, 1, ShowHelp},                // ShowHelp
     {1, 2, SendFormFeedToPrinter},   // Send Form Feed to Printer
-    {1, 4, CommandNotAvailable},     // SaveDesign
+    {1, 4, SaveDesign},              // SaveDesign
     {1, 5, RetrieveDesign},          // RetrieveDesign
     {1, 7, RunChooseUnits},          // ChooseUnits
     {1, 9, RequestExit},             // Exit

@@ -6,15 +6,15 @@ set -u
 PNA_BIN=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/tmux_driver.sh"
-E2E_WORKDIR=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$E2E_WORKDIR"' EXIT
-cp "$SOURCE_DIR/tests/data/jeppson_2loop.pna" "$E2E_WORKDIR/"
+PNA_WORKDIR=$(mktemp -d)
+trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
+cp "$SOURCE_DIR/tests/data/jeppson_2loop.pna" "$PNA_WORKDIR/"
 MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
 
 start_pna
 # Everything the program sends to the terminal, to see lines that the next
 # repaint removes at once.
-tmx pipe-pane -o -t "$E2E_SESSION" "cat >> '$E2E_WORKDIR/terminal.log'"
+tmx pipe-pane -o -t "$E2E_SESSION" "cat >> '$PNA_WORKDIR/terminal.log'"
 wait_for "PNA: Hardy Cross Analysis - Revision 6"
 send Enter
 wait_gone "Revision 6"
@@ -27,7 +27,7 @@ wait_for "Enter Search Directory"
 send Enter
 wait_for "jeppson_2loop.p"  # the list box shows 15 characters
 send Enter
-wait_for "You selected $E2E_WORKDIR/jeppson_2loop.pna"
+wait_for "You selected $PNA_WORKDIR/jeppson_2loop.pna"
 send Enter
 wait_gone "You selected"
 
@@ -42,7 +42,7 @@ sleep 0.3
 expect_row 1 "$MENU_BAR"
 expect_not_seen "ITERATION"
 grep -aq "ITERATION   [1-9] TOLERANCE: 0.100E-04 CORRELATION 0.[0-9][0-9][0-9]D-[0-9][0-9]" \
-    "$E2E_WORKDIR/terminal.log" || fail "no progress line was shown"
+    "$PNA_WORKDIR/terminal.log" || fail "no progress line was shown"
 
 # Output > Flow Data to a new output file, then Node Data appended to it.
 send M-o
@@ -61,7 +61,7 @@ send n
 wait_for "Where would like data printed?"
 send Down Down Down Enter
 wait_for "Data will be appended to"
-wait_for "$E2E_WORKDIR/results.prn"
+wait_for "$PNA_WORKDIR/results.prn"
 send Enter
 wait_gone "Data will be appended to"
 sleep 0.3
@@ -69,10 +69,10 @@ expect_row 1 "$MENU_BAR"
 
 send C-x
 wait_for "PNA-EXIT=0"
-REPORT="$E2E_WORKDIR/results.prn"
+REPORT="$PNA_WORKDIR/results.prn"
 [ -f "$REPORT" ] || fail "no report file"
 grep -q $'\r$' "$REPORT" || fail "report lines do not end with CR LF"
-tr -d '\r' < "$REPORT" > "$E2E_WORKDIR/results.txt"
+tr -d '\r' < "$REPORT" > "$PNA_WORKDIR/results.txt"
 
 # The published balanced flows (cfs): the program's constants differ a little
 # from the source's, so they agree to about 0.02 % of the largest flow, and the
@@ -98,8 +98,8 @@ awk '
             print "head losses " loss1 " " loss5; bad = 1
         }
         exit bad
-    }' "$E2E_WORKDIR/results.txt" || fail "report rows disagree: $(cat "$E2E_WORKDIR/results.txt")"
+    }' "$PNA_WORKDIR/results.txt" || fail "report rows disagree: $(cat "$PNA_WORKDIR/results.txt")"
 grep -qF " Number|From To |    in     Feet   |        Flow in cfs       |    Feet" \
-    "$E2E_WORKDIR/results.txt" || fail "flow header"
-grep -qF " Number| (Feet)    | (Feet)     |    (Feet)" "$E2E_WORKDIR/results.txt" || fail "node header"
+    "$PNA_WORKDIR/results.txt" || fail "flow header"
+grep -qF " Number| (Feet)    | (Feet)     |    (Feet)" "$PNA_WORKDIR/results.txt" || fail "node header"
 echo "PASS analysis"

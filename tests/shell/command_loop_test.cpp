@@ -7,26 +7,12 @@
 #include "app/app.hpp"
 #include "shell/dispatch_table.hpp"
 #include "shell/run_time_error_report.hpp"
+#include "support/screen_text.hpp"
 #include "ui/toolkit/keys.hpp"
 #include "ui/toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
-
-bool ScreenShows(const CellScreen& screen, const std::string& text) {
-    for (int row = 1; row <= CellScreen::Rows; ++row) {
-        if (screen.RowText(row).find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-// The index of the first wait at which the screen showed the text, or -1.
-int FirstWaitShowing(const ScriptedTerminal& terminal, const std::string& text) {
-    for (size_t i = 0; i < terminal.screensAtWait.size(); ++i) {
-        if (ScreenShows(terminal.screensAtWait[i], text)) return static_cast<int>(i);
-    }
-    return -1;
-}
 
 class CommandLoopTest : public ::testing::Test {
   protected:

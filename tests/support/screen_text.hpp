@@ -8,11 +8,16 @@
 
 namespace pna {
 
-inline bool ScreenShows(const CellScreen& screen, const std::string& text) {
+// The first screen row that shows the text, 0 when none does.
+inline int RowShowing(const CellScreen& screen, const std::string& text) {
     for (int row = 1; row <= CellScreen::Rows; ++row) {
-        if (screen.RowText(row).find(text) != std::string::npos) return true;
+        if (screen.RowText(row).find(text) != std::string::npos) return row;
     }
-    return false;
+    return 0;
+}
+
+inline bool ScreenShows(const CellScreen& screen, const std::string& text) {
+    return RowShowing(screen, text) != 0;
 }
 
 // The index of the first wait at which the screen showed the text, or -1.
