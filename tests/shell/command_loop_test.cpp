@@ -90,12 +90,12 @@ TEST_F(CommandLoopTest, CancelledClearDataChangesNothing) {
 
 TEST_F(CommandLoopTest, TheLoopCommandsRemindOfTheClockwiseRuleWithTheBarDisabled) {
     terminal.Key(KeyEnter);
-    terminal.Key(AltKey('i')).Key('a');  // Input > A. Loop Information (all)
+    terminal.Key(AltKey('i')).Key('b');  // Input > B. Loop Information (one)
     terminal.Key(KeyEnter);              // the reminder
     terminal.Key(AltKey('c'));           // ignored while the Input command runs
-    terminal.Key(KeyEnter);              // the command's own alert
+    terminal.Key(KeyEnter);              // the command's own alert: no loops yet
     terminal.Key(AltKey('i')).Key('c');  // Input > C. Pipe Information (all): no reminder
-    terminal.Key(KeyEnter).Key(KeyCtrlX);
+    terminal.Key(KeyCtrlX);
     Run();
     const int reminder = FirstWaitShowing(terminal, "Go around the loop in a clockwise direction");
     ASSERT_GE(reminder, 0);
