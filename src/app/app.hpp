@@ -3,8 +3,12 @@
 // devices. main() owns it; every command takes it by reference.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "app/printer.hpp"
+#include "app/report_channel.hpp"
+#include "app/spooler_printer.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
 #include "ui/toolkit/menu_bar.hpp"
@@ -32,6 +36,8 @@ struct App {
     RandomSource random;
     std::string startDirectory;    // current directory at start-up
     std::string installDirectory;  // where the program and its data files live
+    std::unique_ptr<Printer> printer = std::make_unique<SpoolerPrinter>();  // tests replace it
+    ReportChannel report;  // after the printer: it may hold a job of it
 };
 
 }  // namespace pna

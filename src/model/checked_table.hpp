@@ -17,6 +17,8 @@ class CheckedTable {
     T& operator[](long index) { return slots_[Checked(index)]; }
     const T& operator[](long index) const { return slots_[Checked(index)]; }
 
+    bool operator==(const CheckedTable&) const = default;
+
   private:
     static std::size_t Checked(long index) {
         if (index < 0 || index > Capacity) throw RunTimeError(SubscriptOutOfRange);

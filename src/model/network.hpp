@@ -22,6 +22,8 @@ struct Pipe {
     float assumedFlow = 0;
     float calculatedFlow = 0;
     float headLoss = 0;
+
+    bool operator==(const Pipe&) const = default;
 };
 
 struct Node {
@@ -32,12 +34,16 @@ struct Node {
     float pressureHead = 0;
     float pressureIncrease = 0;
     float totalHead = 0;
+
+    bool operator==(const Node&) const = default;
 };
 
 struct Loop {
     int16_t entryCount = 0;
     // Signed pipe numbers, stored exactly as entered (see LoopEntryPipe).
     CheckedTable<float, MaxPipesPerLoop> entries;
+
+    bool operator==(const Loop&) const = default;
 };
 
 struct UnitState {
@@ -47,6 +53,8 @@ struct UnitState {
     std::string diameterUnitLabel;
     float HeadCoefficient = 0;
     float SolverTolerance = 0;
+
+    bool operator==(const UnitState&) const = default;
 };
 
 struct Network {
@@ -59,6 +67,8 @@ struct Network {
     CheckedTable<Node, MaxNodes> nodes;
     CheckedTable<Loop, MaxLoops> loops;
     UnitState units;
+
+    bool operator==(const Network&) const = default;
 };
 
 // The pipe a loop entry names: its magnitude rounded half to even; 0 names no pipe.

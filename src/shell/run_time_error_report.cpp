@@ -30,6 +30,7 @@ std::string RunTimeErrorMessage(int code) {
 
 void ReportRunTimeError(App& app, int code) {
     const std::string message = RunTimeErrorMessage(code);
+    app.report.Abandon();
     // The abandoned command's windows go too, so that the alert has a handle.
     app.tk.CloseWindow(0);
     app.tk.ShowAlert(4, message, 9, 10, 15, 70, "", "", "");

@@ -21,10 +21,14 @@ struct FormRecord {
 
 // -1 on Continue (the value slots hold the typed texts), 0 on Cancel or Esc
 // (the slots unchanged). After Continue window 1 stays open: every caller
-// repaints the main screen at once.
+// repaints the main screen at once. Values open stripped of blanks at both
+// ends; "Help" shows the help file (see HelpFileToShow). A fieldCount outside
+// 0..10 is code 9.
 int RunForm(App& app, FormRecord& form);
 
-// list[0] is entry 1. Returns the chosen entry's number (1-based), 0 when cancelled.
+// list[0] is entry 1. Returns the chosen entry's number (1-based), 0 when cancelled
+// (and for an empty list). More than 17 entries do not fit: they go to
+// ChooseFromPages.
 int ChooseFromList(App& app, int count, const std::vector<std::string>& list,
                    std::string_view title);
 // As ChooseFromList, for any count: pages of 15 with Next and Previous.
@@ -34,7 +38,9 @@ int ChooseFromPages(App& app, int count, const std::vector<std::string>& list,
 // The text in the box when accepted, "" on Esc.
 std::string AskText(App& app, std::string_view defaultText, std::string_view prompt);
 
-// Lets the user pick a topic of the help file at path and shows it.
+// Lets the user pick a topic of the help file at path and shows it. A file that
+// cannot be read throws RunTimeError with its file error's code (53 missing),
+// an eleventh topic code 9, reading past the file's end code 62.
 void ShowHelpFile(App& app, const std::string& path);
 
 }  // namespace pna

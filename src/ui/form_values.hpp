@@ -15,7 +15,9 @@ std::string NumberSlot(int16_t value);
 std::string TextSlot(std::string_view text);
 
 // A slot read back: NumberFromText, then rounded to single precision or half to
-// even to a 16-bit integer.
+// even to a 16-bit integer. A number beyond the target's range (-32768..32767,
+// or the float range) is run-time error 6, the data overflow report, which
+// ends the command: read every field of a form before storing any of them.
 float SingleFromSlot(std::string_view slot);
 int16_t IntegerFromSlot(std::string_view slot);
 // A name read back: the whole 9-character slot, trailing blanks included.

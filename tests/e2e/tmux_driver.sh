@@ -6,15 +6,17 @@ E2E_SESSION="pna"
 
 tmx() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
-# Starts an interactive shell in the terminal, then pna in it from its directory.
+# Starts an interactive shell in the terminal, then pna in it from its directory
+# (or from PNA_WORKDIR when that is set).
 start_pna() {
-    local dir
-    dir=$(dirname "$PNA_BIN")
+    local dir bin
+    bin="$(cd "$(dirname "$PNA_BIN")" && pwd)/$(basename "$PNA_BIN")"
+    dir=${PNA_WORKDIR:-$(dirname "$bin")}
     tmx new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
         "env -i PATH=$PATH HOME=$HOME TERM=${E2E_TERM:-tmux-256color} LANG=${E2E_LANG:-C.UTF-8} bash --norc --noprofile"
     tmx set-option -t "$E2E_SESSION" status off >/dev/null
     tmx resize-window -t "$E2E_SESSION" -x 80 -y 25 >/dev/null 2>&1 || true
-    tmx send-keys -t "$E2E_SESSION" "cd '$dir' && ./$(basename "$PNA_BIN"); echo PNA-EXIT=\$?" Enter
+    tmx send-keys -t "$E2E_SESSION" "cd '$dir' && '$bin'; echo PNA-EXIT=\$?" Enter
 }
 
 stop_tmux() { tmx kill-server >/dev/null 2>&1 || true; }

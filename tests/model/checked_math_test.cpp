@@ -6,18 +6,10 @@
 #include <functional>
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
-
-int CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RunTimeError& error) {
-        return error.code();
-    }
-    return 0;
-}
 
 TEST(CheckedMath, FailuresCarryTheirCodes) {
     struct Case {

@@ -3,18 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
-
-int CodeOf(auto&& action) {
-    try {
-        action();
-    } catch (const RunTimeError& error) {
-        return error.code();
-    }
-    return 0;
-}
 
 TEST(Network, HoldsEveryTableAtItsCapacityAndRefusesTheSlotBeyond) {
     Network net;

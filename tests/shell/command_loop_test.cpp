@@ -7,26 +7,12 @@
 #include "app/app.hpp"
 #include "shell/dispatch_table.hpp"
 #include "shell/run_time_error_report.hpp"
+#include "support/screen_text.hpp"
 #include "ui/toolkit/keys.hpp"
 #include "ui/toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
-
-bool ScreenShows(const CellScreen& screen, const std::string& text) {
-    for (int row = 1; row <= CellScreen::Rows; ++row) {
-        if (screen.RowText(row).find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-// The index of the first wait at which the screen showed the text, or -1.
-int FirstWaitShowing(const ScriptedTerminal& terminal, const std::string& text) {
-    for (size_t i = 0; i < terminal.screensAtWait.size(); ++i) {
-        if (ScreenShows(terminal.screensAtWait[i], text)) return static_cast<int>(i);
-    }
-    return -1;
-}
 
 class CommandLoopTest : public ::testing::Test {
   protected:
@@ -104,12 +90,12 @@ TEST_F(CommandLoopTest, CancelledClearDataChangesNothing) {
 
 TEST_F(CommandLoopTest, TheLoopCommandsRemindOfTheClockwiseRuleWithTheBarDisabled) {
     terminal.Key(KeyEnter);
-    terminal.Key(AltKey('i')).Key('a');  // Input > A. Loop Information (all)
+    terminal.Key(AltKey('i')).Key('b');  // Input > B. Loop Information (one)
     terminal.Key(KeyEnter);              // the reminder
     terminal.Key(AltKey('c'));           // ignored while the Input command runs
-    terminal.Key(KeyEnter);              // the command's own alert
+    terminal.Key(KeyEnter);              // the command's own alert: no loops yet
     terminal.Key(AltKey('i')).Key('c');  // Input > C. Pipe Information (all): no reminder
-    terminal.Key(KeyEnter).Key(KeyCtrlX);
+    terminal.Key(KeyCtrlX);
     Run();
     const int reminder = FirstWaitShowing(terminal, "Go around the loop in a clockwise direction");
     ASSERT_GE(reminder, 0);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "app/app.hpp"
+#include "app/capture_printer.hpp"
 #include "shell/command_loop.hpp"
 #include "ui/toolkit/keys.hpp"
 #include "ui/toolkit/scripted_terminal.hpp"
@@ -62,6 +64,7 @@ TEST_P(RandomKeys, LeaveTheProgramRunning) {
     bool ranDry = false;
     while (!ranDry) {
         App app(terminal);
+        app.printer = std::make_unique<CapturePrinter>();
         try {
             StartUp(app);
             CommandLoop(app);

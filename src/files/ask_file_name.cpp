@@ -1,0 +1,38 @@
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "files/file_dialogs.hpp"
+#include "model/run_time_error.hpp"
+#include "ui/question_box.hpp"
+
+namespace pna {
+
+namespace {
+
+constexpr int kHandle = 2;
+constexpr int kFieldLength = 35;
+
+std::string CurrentDirectoryWithSlash() {
+    std::error_code error;
+    std::string directory = std::filesystem::current_path(error).string();
+    if (directory.empty() || directory.back() != '/') directory += '/';
+    return directory;
+}
+
+}  // namespace
+
+std::string AskFileName(App& app) {
+    const std::string directory = CurrentDirectoryWithSlash();
+    // A directory longer than the field still leaves room to type the name.
+    const int maxLength = std::max(kFieldLength, static_cast<int>(directory.size()) + kFieldLength);
+    return RunQuestionBox(
+        app, {kHandle, directory, "Enter a file name (no extension)", kFieldLength, maxLength});
+}
+
+std::string NameWithExtension(const std::string& typed, std::string_view extension) {
+    if (!typed.empty() && typed.back() == '/') throw RunTimeError(BadFileName);
+    return typed + std::string(extension);
+}
+
+}  // namespace pna

@@ -1,0 +1,41 @@
+#include "files/design_file.hpp"
+#include "files/design_layout.hpp"
+#include "files/whole_file.hpp"
+#include "reports/format/number_text.hpp"
+
+namespace pna {
+namespace {
+
+// Each value as an item of its own line: NumberText, one blank, CR LF.
+class LayoutWriter {
+  public:
+    explicit LayoutWriter(std::string& text) : text_(text) {}
+
+    void Count(int16_t count, int /*capacity*/) { Integer(count); }
+    void Integer(int16_t value) { Line(NumberText(value)); }
+    void Real(float value) { Line(NumberText(value)); }
+
+  private:
+    void Line(const std::string& item) {
+        text_ += item;
+        text_ += " \r\n";
+    }
+
+    std::string& text_;
+};
+
+}  // namespace
+
+std::string DesignFileText(const Network& net) {
+    std::string text = net.units.UnitSystem + "\r\n";
+    LayoutWriter writer(text);
+    WalkDesignLayout(net, writer);
+    return text;
+}
+
+void SaveDesignFile(const std::string& path, const Network& net) {
+    // The whole text first: a count beyond a table fails before the disk is touched.
+    ReplaceFile(path, DesignFileText(net));
+}
+
+}  // namespace pna

@@ -1,0 +1,30 @@
+#include "forms/item_form.hpp"
+
+#include "ui/main_screen.hpp"
+
+namespace pna {
+
+void AddField(FormRecord& form, std::string label, std::string slot) {
+    ++form.fieldCount;
+    form.labels[form.fieldCount] = std::move(label);
+    form.values[form.fieldCount] = std::move(slot);
+}
+
+bool RunItemForm(App& app, FormRecord& form) {
+    const bool continued = RunForm(app, form) == -1;
+    RedrawMainScreen(app);
+    return continued;
+}
+
+bool NoInitialInformation(App& app, int count) {
+    if (count != 0) return false;
+    app.tk.ShowAlert(4,
+                     "There is no initial information available to|"
+                     "determine the number of loops in the system.|"
+                     "Please go to <Input> , <Initial Information>|"
+                     "and input this data.",
+                     9, 10, 15, 70, "", "", "");
+    return true;
+}
+
+}  // namespace pna

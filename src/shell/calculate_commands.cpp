@@ -1,0 +1,71 @@
+#include "shell/calculate_commands.hpp"
+
+#include "hydraulics/assumed_flows.hpp"
+#include "hydraulics/consistency_check.hpp"
+#include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/node_swap.hpp"
+#include "shell/app_hydraulics_ui.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/form_values.hpp"
+#include "ui/main_screen.hpp"
+
+namespace pna {
+
+void InconsistencyCommand(App& app) {
+    AppHydraulicsUi ui(app);
+    CheckInputConsistency(app.net, ui);
+}
+
+void AssumedFlowsCommand(App& app) {
+    AppHydraulicsUi ui(app);
+    MakeAssumedFlows(app.net, ui, app.random);
+}
+
+void HardyCrossCommand(App& app) {
+    app.run.StepMode = 0;
+    AppHydraulicsUi ui(app);
+    HardyCross(app.net, ui, app.run.StepMode);
+}
+
+void StepHardyCrossCommand(App& app) {
+    app.run.StepMode = -1;
+    AppHydraulicsUi ui(app);
+    HardyCross(app.net, ui, app.run.StepMode);
+}
+
+void SwapTwoNodesCommand(App& app) {
+    if (app.net.nodeCount == 0) {
+        app.tk.ShowAlert(4,
+                         "There is no initial information available to|determine the number of "
+                         "loops in the system.|Please go to <Input> , <Initial Information>|and "
+                         "input this data.",
+                         9, 10, 15, 70, "", "", "");
+        return;
+    }
+    FormRecord form;
+    form.title = "  Input Information for Node Swap";
+    form.fieldCount = 2;
+    form.labels[1] = "Node Number to Swap";
+    form.labels[2] = "Node Number to Swap with";
+    if (RunForm(app, form) != -1) {
+        RedrawMainScreen(app);
+        return;
+    }
+    const int a = IntegerFromSlot(form.values[1]);
+    const int b = IntegerFromSlot(form.values[2]);
+    const int count = app.net.nodeCount;
+    // A number that names no node, or the same node twice, is taken as a change
+    // of mind; negative numbers too, which would name no table slot.
+    if (a < 1 || b < 1 || a > count || b > count || a == b) {
+        RedrawMainScreen(app);
+        return;
+    }
+    SwapNodeNumbers(app.net, a, b);
+    RedrawMainScreen(app);
+    app.tk.ShowAlert(4,
+                     "You must recalculate your system to reflect|the effects of this node swap. "
+                     "Please|use <Calculate> <Hardy Cross>.|",
+                     9, 10, 15, 70, "", "", "");
+}
+
+}  // namespace pna

@@ -1,0 +1,49 @@
+#include "ui/question_box.hpp"
+
+namespace pna {
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kWhite = 7;
+constexpr int kHighlight = 15;
+constexpr int kField = 1;
+constexpr int kOk = 1;
+constexpr int kDefault = 2;
+
+void OpenQuestionBox(Toolkit& tk, const QuestionBox& box) {
+    tk.OpenWindow(box.handle, 8, 20, 15, 60, kBlack, kWhite, kBlack, kWhite, kHighlight, false,
+                  false, false, true, 1, "");
+    tk.WindowLocate(2, 4);
+    tk.WindowPrint(4, box.prompt);
+    tk.DrawWindowBox(3, 4, 5, 38);
+    tk.OpenEditField(kField, box.text, 4, 5, 0, 0, box.visibleLength, box.maxLength);
+    tk.DrawWindowLine(7);
+    tk.OpenButton(kOk, kDefault, "OK", 8, 17, 0, 0, PushButton);
+}
+
+}  // namespace
+
+std::string RunQuestionBox(App& app, const QuestionBox& box) {
+    Toolkit& tk = app.tk;
+    OpenQuestionBox(tk, box);
+    bool onOk = false;  // the keyboard starts in the field
+    for (;;) {
+        tk.RunWindow(onOk ? kOk : 0, onOk ? 0 : kField);
+        const int event = tk.LastWindowEvent(0);
+        const bool accepted = event == EventEnter || (event == EventSpace && onOk) ||
+                              (event == EventButton && tk.LastWindowEvent(1) == kOk);
+        if (accepted) break;
+        if (event == EventEsc) {
+            tk.CloseWindow(box.handle);
+            return "";
+        }
+        if (event == EventEditField) onOk = false;
+        if (event == EventTab || event == EventShiftTab) onOk = !onOk;
+    }
+    std::string text = tk.EditFieldText(kField);
+    tk.CloseWindow(box.handle);
+    return text;
+}
+
+}  // namespace pna

@@ -1,0 +1,160 @@
+#include "model/run_time_error.hpp"
+#include "ui/dialogs.hpp"
+#include "ui/help_file_path.hpp"
+
+namespace pna {
+
+namespace {
+
+constexpr int kWindow = 1;
+constexpr int kBlack = 0;
+constexpr int kWhite = 7;
+constexpr int kHighlight = 15;
+constexpr int kYellow = 14;
+constexpr int kBlue = 1;
+constexpr int kTextCol = 5;
+constexpr int kFieldCol = 45;
+constexpr int kFieldLength = 14;
+constexpr size_t kTitleLength = 55;
+constexpr size_t kLabelLength = 30;
+constexpr size_t kSlotLength = 9;
+constexpr int kMaxFields = 10;
+
+enum FormButton : int { kNone = 0, kContinue = 1, kCancel = 2, kHelp = 3 };
+constexpr int kNormal = 1;
+constexpr int kHighlighted = 2;
+
+std::string Padded(std::string_view text, size_t length) {
+    std::string padded(text.substr(0, length));
+    padded.resize(length, ' ');
+    return padded;
+}
+
+std::string_view Stripped(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void OpenForm(Toolkit& tk, const FormRecord& form) {
+    const int n = form.fieldCount;
+    tk.OpenWindow(kWindow, 8, 5, n + 11, 75, kBlack, kWhite, kBlack, kWhite, kHighlight, false,
+                  false, false, true, 1, "");
+    tk.WindowLocate(1, kTextCol);
+    tk.WindowPrint(-1, Padded(form.title, kTitleLength));
+    tk.DrawWindowLine(2);
+    for (int i = 1; i <= n; ++i) {
+        tk.WindowLocate(i + 2, kTextCol);
+        tk.WindowPrint(-1, Padded(form.labels[i], kLabelLength));
+        tk.OpenEditField(i, Stripped(form.values[i]), i + 2, kFieldCol, kYellow, kBlue,
+                         kFieldLength, kFieldLength);
+    }
+    tk.DrawWindowLine(n + 3);
+    tk.OpenButton(kContinue, kNormal, "Continue", n + 4, 10, 0, 0, PushButton);
+    tk.OpenButton(kCancel, kNormal, "Cancel", n + 4, 30, 0, 0, PushButton);
+    tk.OpenButton(kHelp, kNormal, "Help", n + 4, 50, 0, 0, PushButton);
+}
+
+// The form's cursor: the field being edited (0: none) and the highlighted
+// button (0: none), which Enter activates.
+class FormCursor {
+  public:
+    FormCursor(Toolkit& tk, int fieldCount) : tk_(tk), n_(fieldCount) {}
+
+    int field() const { return field_; }
+    int highlighted() const { return highlighted_; }
+
+    void Highlight(int button) {
+        tk_.SetButtonState(highlighted_, kNormal);  // handle 0 changes nothing
+        highlighted_ = button;
+        tk_.SetButtonState(highlighted_, kHighlighted);
+    }
+    void Edit(int field) { field_ = field; }
+    // Enter and Down: the next field; past the last one, "Continue" highlighted.
+    void MoveOn() {
+        if (field_ >= 0 && field_ <= n_ - 1) {
+            ++field_;
+        } else if (field_ == n_) {
+            field_ = 0;
+            Highlight(kContinue);
+        }
+    }
+    void MoveBack() {
+        if (field_ >= 2 && field_ <= n_) --field_;
+    }
+    void NextHighlight() { Highlight((highlighted_ + 1) % 4); }
+
+  private:
+    Toolkit& tk_;
+    int n_;
+    int field_ = 1;
+    int highlighted_ = kNone;
+};
+
+// The button the event activates, kNone when the form goes on.
+int HandleEvent(Toolkit& tk, FormCursor& cursor) {
+    switch (tk.LastWindowEvent(0)) {
+        case EventButton:
+            return tk.LastWindowEvent(1);
+        case EventEditField:
+            cursor.Edit(tk.LastWindowEvent(2));
+            cursor.Highlight(kNone);
+            return kNone;
+        case EventEsc:
+            return kCancel;
+        case EventEnter: {
+            const int activated = cursor.highlighted();
+            cursor.MoveOn();
+            return activated;
+        }
+        case EventDown:
+            cursor.MoveOn();
+            return kNone;
+        case EventUp:
+            cursor.MoveBack();
+            return kNone;
+        case EventTab:
+            cursor.NextHighlight();
+            return kNone;
+        default:
+            return kNone;
+    }
+}
+
+void ReadBack(Toolkit& tk, FormRecord& form) {
+    for (int i = 1; i <= form.fieldCount; ++i)
+        form.values[i] = Padded(tk.EditFieldText(i), kSlotLength);
+}
+
+}  // namespace
+
+int RunForm(App& app, FormRecord& form) {
+    Toolkit& tk = app.tk;
+    // The record has ten value slots; more fields would reach beyond them.
+    if (form.fieldCount < 0 || form.fieldCount > kMaxFields)
+        throw RunTimeError(SubscriptOutOfRange);
+    OpenForm(tk, form);
+    FormCursor cursor(tk, form.fieldCount);
+    for (;;) {
+        tk.RunWindow(cursor.highlighted(), cursor.field());
+        switch (HandleEvent(tk, cursor)) {
+            case kContinue:
+                ReadBack(tk, form);
+                return -1;
+            case kCancel:
+                tk.CloseWindow(kWindow);
+                return 0;
+            case kHelp:
+                ShowHelpFile(app, HelpFileToShow(app));
+                tk.SetButtonState(kHelp, kNormal);
+                // A "Help" no longer shown highlighted must not answer the next Enter.
+                if (cursor.highlighted() == kHelp) cursor.Highlight(kNone);
+                cursor.Edit(1);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace pna

@@ -1,0 +1,67 @@
+#include "ui/form_values.hpp"
+
+#include <gtest/gtest.h>
+
+#include "model/run_time_error.hpp"
+
+namespace pna {
+namespace {
+
+TEST(FormValues, NumbersGoInAsTheirNumberTextCutToNineZeroAsAnEmptySlot) {
+    const std::pair<float, std::string> reals[] = {
+        {0.0f, ""},
+        {-0.0f, ""},
+        {1000.0f, " 1000"},
+        {-2.5f, "-2.5"},
+        {0.25f, " .25"},
+        {12345678.0f, " 1.234568"},
+        {-1.5e-7f, "-1.5E-07"},
+        {123.4567f, " 123.4567"},
+    };
+    for (const auto& [value, slot] : reals)
+        EXPECT_EQ(NumberSlot(value), slot) << value;
+    const std::pair<int16_t, std::string> integers[] = {
+        {0, ""}, {5, " 5"}, {-7, "-7"}, {32767, " 32767"}, {-32768, "-32768"}};
+    for (const auto& [value, slot] : integers)
+        EXPECT_EQ(NumberSlot(value), slot) << value;
+    EXPECT_EQ(TextSlot("Long project name"), "Long proj");
+    EXPECT_EQ(TextSlot("Ann"), "Ann");
+    EXPECT_EQ(TextSlot(""), "");
+}
+
+TEST(FormValues, SlotsReadBackRoundedForTheirField) {
+    const std::pair<std::string, float> reals[] = {
+        {"1.5      ", 1.5f}, {"         ", 0.0f}, {"", 0.0f},         {"1.234568 ", 1.234568f},
+        {"0.1", 0.1f},       {"7 pipes", 7.0f},   {"1 000", 1000.0f},
+    };
+    for (const auto& [slot, value] : reals)
+        EXPECT_EQ(SingleFromSlot(slot), value) << slot;
+    const std::pair<std::string, int16_t> integers[] = {
+        {"2.5", 2},       {"3.5", 4},         {"-2.5", -2},       {"0.5", 0}, {"1.5001", 2},
+        {"32767", 32767}, {"-32768", -32768}, {"32767.4", 32767}, {"", 0},    {"x", 0},
+    };
+    for (const auto& [slot, value] : integers)
+        EXPECT_EQ(IntegerFromSlot(slot), value) << slot;
+    EXPECT_EQ(TextFromSlot("Ann"), "Ann      ");
+    EXPECT_EQ(TextFromSlot("Ann      "), "Ann      ");
+    EXPECT_EQ(TextFromSlot("abcdefghijk"), "abcdefghi");
+}
+
+TEST(FormValues, ANumberBeyondItsFieldIsTheDataOverflowReport) {
+    const auto code = [](auto read) {
+        try {
+            read();
+        } catch (const RunTimeError& failure) {
+            return failure.code();
+        }
+        return 0;
+    };
+    for (const char* slot : {"32767.5", "40000", "-32769", "1E9", "&HFFFF"})
+        EXPECT_EQ(code([&] { IntegerFromSlot(slot); }), Overflow) << slot;
+    for (const char* slot : {"9E99", "-4E38", "1D999"})
+        EXPECT_EQ(code([&] { SingleFromSlot(slot); }), Overflow) << slot;
+    EXPECT_EQ(code([] { SingleFromSlot("3E38"); }), 0);
+}
+
+}  // namespace
+}  // namespace pna
