@@ -47,8 +47,9 @@ int Toolkit::ShowAlert(int style, std::string_view text, int row1, int col1, int
     int labelChars = 0;
     for (const std::string& label : labels)
         labelChars += static_cast<int>(label.size());
-    const int width = box.Width();
-    const int height = box.Height();
+    // Measured from the corners as given: reversed ones do not fit.
+    const int width = col2 - col1 + 1;
+    const int height = row2 - row1 + 1;
     if (width < 3 + labelChars + 7 * count || height < 3) return 0;
 
     OpenWindow(handle, box.row1, box.col1, box.row2, box.col2, 0, 7, 0, 7, 15, false, false, false,

@@ -72,7 +72,9 @@ void Toolkit::RunWindow(int button, int field) {
         }
         terminal_.Present(screen_);
         const InputEvent input = terminal_.WaitEvent();
-        if (menuBar_) {
+        // A pick already pending waits for the command loop; until then the
+        // window runs on its own, or it could never be answered.
+        if (menuBar_ && !menuBar_->PickPending()) {
             const bool taken = menuBar_->OfferEvent(input);
             if (menuBar_->PickPending()) {
                 ReleasePress(press);

@@ -98,6 +98,8 @@ TEST_F(AlertTest, WhatDoesNotFitShowsNothing) {
         {9, 10, 17, 80, "OK", ""},     // right of column 79
         {9, 10, 17, 21, "Yes", "No"},  // width 12 < 3 + 10 + 9
         {9, 10, 17, 18, "", ""},       // width 9 < 3 + 9 for OK
+        {17, 10, 9, 70, "OK", ""},     // reversed rows: height -7
+        {9, 70, 17, 10, "OK", ""},     // reversed columns: width -59
     };
     for (const Case& c : cases) {
         term.Key(KeyEnter);

@@ -143,6 +143,17 @@ TEST_F(RunWindowTest, MenuPickEndsTheRunWithEvent20) {
     EXPECT_FALSE(term.Empty());
 }
 
+TEST_F(RunWindowTest, APendingPickLeavesLaterRunsToTheWindow) {
+    FakeMenuBar bar;
+    tk.AttachMenuBar(bar);
+    term.Key(KeyF10).Key(KeyF9).Key(KeyEnter);
+    EXPECT_EQ(Run(), EventMenu);
+    // The pick waits for the command loop; the window answers its own keys.
+    EXPECT_EQ(Run(), EventEnter);
+    EXPECT_EQ(bar.offered, 1);
+    EXPECT_TRUE(bar.pending);
+}
+
 TEST_F(RunWindowTest, DetailsAreLatchedAndClearedForTheNextEvent) {
     tk.OpenButton(2, 1, "", 1, 1, 2, 2, MouseArea);
     term.Click(5, 11).Key(KeyEnter);
