@@ -170,5 +170,19 @@ TEST_F(ShowHelpFileTest, TheShippedHelpFileShowsEveryTopic) {
     }
 }
 
+// The loop form stores the number of pipes before its list form runs, so the
+// loop topic must not promise that Cancel leaves the loop as it was.
+TEST_F(ShowHelpFileTest, TheShippedLoopTopicSaysTheNumberOfPipesStays) {
+    const char* dataDir = std::getenv("PNA_DATA_DIR");
+    ASSERT_NE(dataDir, nullptr);
+    term.Key(KeyDown).Key(KeyEnter).Key(KeyEnter);
+    ASSERT_EQ(CodeOf(std::string(dataDir) + "/pnahelp.hlp"), 0);
+    const CellScreen& topic = term.screensAtWait.back();
+    ASSERT_TRUE(Shows(topic, "LOOP INFORMATION"));
+    EXPECT_FALSE(Shows(topic, "leaves the loop as it was"));
+    EXPECT_TRUE(Shows(topic, "number of pipes given first stays in any case (Esc there gives 0)."));
+    EXPECT_TRUE(Shows(topic, "more than 10 pipes is entered over several forms of 10."));
+}
+
 }  // namespace
 }  // namespace pna
