@@ -1,5 +1,7 @@
 #include "shell/command_loop.hpp"
 
+#include <filesystem>
+
 #include "model/run_time_error.hpp"
 #include "reports/format/number_text.hpp"
 #include "shell/dispatch_table.hpp"
@@ -36,7 +38,8 @@ void RunUntilExit(App& app) {
 
 void StartUp(App& app) {
     app.run.LastOutputFile = ".prn";
-    app.run.HelpFilePath = app.startDirectory + "/pnahelp.hlp";
+    // The root directory gets no second "/".
+    app.run.HelpFilePath = (std::filesystem::path(app.startDirectory) / "pnahelp.hlp").string();
     app.menus.InitMenus();
     app.tk.InitWindows();
     app.tk.ShowMouse();
