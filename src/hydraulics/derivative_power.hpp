@@ -10,9 +10,10 @@
 // with its rounding error, so the value is known to within 2^-8 of an ulp of the
 // result. glibc's pow is documented to within 0.54 ulp, of which at most 0.013
 // ulp is its own error before the last rounding for |a log q| < 90, as here; so
-// wherever the result lies farther than 1/32 ulp from a rounding boundary both
-// round to the same double. Nearer a boundary (about one input in sixteen), and
-// at a power of two, where the spacing below is half as wide, std::pow decides.
+// wherever the result lies farther than 0.013 + 2^-8 < 0.017 ulp from a rounding
+// boundary both round to the same double. Nearer a boundary (about one input in
+// thirty), and at a power of two, where the spacing below is half as wide,
+// std::pow decides.
 // bench/derivative_power_check.cpp compares every positive float.
 
 #include <array>
@@ -48,8 +49,9 @@ extern const std::array<Reduction, ReductionCount> Reductions;
 extern const std::array<double, SeriesCount> Series;
 
 // How near a rounding boundary the kernel leaves the result to std::pow: a
-// fraction 1 - 2 x (1/32) of half an ulp.
-inline constexpr double SafeHalfUlpFraction = 1.0 - 2.0 / 32;
+// fraction 1 - 2 x 0.017 of half an ulp. (Over every float, the farthest from a
+// boundary that the kernel's rounding and std::pow's differ is 0.009 ulp.)
+inline constexpr double SafeHalfUlpFraction = 1.0 - 2.0 * 0.017;
 
 }  // namespace derivative_power
 

@@ -74,13 +74,14 @@ class MetricSnapshot {
 };
 
 // Working units, every run from the assumed flows, K once per pipe.
-void PreparePipes(Network& net, bool metric, PipeValues& resistance, PipeValues& flow) {
+void PreparePipes(Network& net, bool metric, PipeValues& resistance, PipeValues& flow,
+                  RelationPowers& powers) {
     for (int p = 1; p <= net.pipeCount; ++p) {
         Pipe& pipe = net.pipes[p];
         if (metric) PipeToWorkingUnits(pipe);
         pipe.calculatedFlow = pipe.assumedFlow;
         resistance[p] =
-            PipeResistance(pipe.length, pipe.diameter, pipe.hwC, net.units.HeadCoefficient);
+            PipeResistance(pipe.length, pipe.diameter, pipe.hwC, net.units.HeadCoefficient, powers);
         flow[p] = pipe.calculatedFlow;
     }
 }
@@ -130,7 +131,8 @@ void StoreFlows(Network& net, const PipeValues& flow) {
 int Balance(Network& net, HydraulicsUi& ui, bool stepMode, bool metric) {
     PipeValues resistance{};
     PipeValues flow{};
-    PreparePipes(net, metric, resistance, flow);
+    RelationPowers powers;
+    PreparePipes(net, metric, resistance, flow, powers);
     const SolverLoops loops(net);
     ui.Locate(12, 20);
     ui.Print("****** CALCULATING FLOWS. PLEASE STANDBY    ******");
@@ -146,7 +148,8 @@ int Balance(Network& net, HydraulicsUi& ui, bool stepMode, bool metric) {
     ui.RedrawMainScreen();
     for (int p = 1; p <= net.pipeCount; ++p) {
         Pipe& pipe = net.pipes[p];
-        pipe.headLoss = PipeHeadLoss(pipe.calculatedFlow, pipe.length, pipe.diameter, pipe.hwC);
+        pipe.headLoss =
+            PipeHeadLoss(pipe.calculatedFlow, pipe.length, pipe.diameter, pipe.hwC, powers);
     }
     ComputeNodeHeads(net, ui);
     if (metric) {

@@ -34,7 +34,8 @@ class SolverLoops {
   private:
     int count_ = 0;
     std::array<int, MaxLoops + 1> start_{};
-    std::array<LoopPipe, MaxLoops * MaxPipesPerLoop> items_{};
+    // Only the places a run fills are read: no zero fill of the whole table.
+    std::array<LoopPipe, MaxLoops * MaxPipesPerLoop> items_;
 };
 
 // Per-pipe values of a run, indexed by pipe number (validated by SolverLoops).

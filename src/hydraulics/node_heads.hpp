@@ -25,7 +25,7 @@ class NeighbourTable {
   private:
     int nodeCount_;
     std::array<int, MaxNodes + 2> start_{};
-    std::array<Neighbour, 2 * MaxPipes> items_{};
+    std::array<Neighbour, 2 * MaxPipes> items_;  // only the places filled are read
 };
 
 // For each pipe, the scan position (1, 2, ...) of the last loop entry naming it,

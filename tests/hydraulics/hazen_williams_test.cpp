@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "hydraulics/error_code.hpp"
 
@@ -26,6 +29,36 @@ TEST(HazenWilliams, HeadLossIgnoresTheFlowDirection) {
     EXPECT_EQ(PipeHeadLoss(0, 1000, 12, 100), 0);
     EXPECT_EQ(PipeHeadLoss(-1, 1000, 12, 100), PipeHeadLoss(1, 1000, 12, 100));
     EXPECT_GT(PipeHeadLoss(-3.5f, 250, 8, 120), 0);
+}
+
+TEST(HazenWilliams, PowersRememberedInARunGiveTheValuesTakenAfresh) {
+    struct PipeCase {
+        float flow, length, diameter, hwC;
+    };
+    // Shared C values and diameters, more distinct bases than memo slots, a
+    // zero flow and a bad diameter between good ones.
+    std::vector<PipeCase> pipes;
+    for (int i = 0; i < 60; ++i)
+        pipes.push_back({0.37f * static_cast<float>(i % 7) - 1, 100.0f + 13 * i,
+                         static_cast<float>(4 + 2 * (i % 11)), i % 3 == 0 ? 100.0f : 130.0f});
+    pipes[31].diameter = -8;
+    RelationPowers powers;
+    for (const PipeCase& pipe : pipes) {
+        const auto resistance = [&](auto&... memo) {
+            return PipeResistance(pipe.length, pipe.diameter, pipe.hwC, HeadCoefficient, memo...);
+        };
+        const auto headLoss = [&](auto&... memo) {
+            return PipeHeadLoss(pipe.flow, pipe.length, pipe.diameter, pipe.hwC, memo...);
+        };
+        if (pipe.diameter < 0) {
+            EXPECT_EQ(ErrorCodeOf([&] { resistance(powers); }), IllegalFunctionCall);
+            EXPECT_EQ(ErrorCodeOf([&] { headLoss(powers); }), IllegalFunctionCall);
+            continue;
+        }
+        EXPECT_EQ(std::bit_cast<uint32_t>(resistance(powers)),
+                  std::bit_cast<uint32_t>(resistance()));
+        EXPECT_EQ(std::bit_cast<uint32_t>(headLoss(powers)), std::bit_cast<uint32_t>(headLoss()));
+    }
 }
 
 TEST(HazenWilliams, NoHeadCoefficientMakesEveryResistanceZero) {
