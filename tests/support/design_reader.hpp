@@ -1,7 +1,6 @@
 #pragma once
-// A minimal reader of design files for tests and benchmarks: the layout of the
-// program's own ".pna" files, with unit labels and constants set as a retrieve
-// sets them. Throws std::runtime_error on a short or malformed file.
+// Design files for tests and benchmarks, read as a retrieve reads them (unit
+// labels and constants set); a file that cannot be read throws RunTimeError.
 
 #include <string>
 
