@@ -36,6 +36,8 @@ void ReportChannel::OpenPrinter(Printer& printer) {
 void ReportChannel::OpenFile(const std::string& path, bool append) {
     Abandon();
     file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
+    // Both modes create a missing file, so a missing directory is "path not found".
+    if (!file_ && errno == ENOENT) throw RunTimeError(PathNotFound);
     if (!file_) ThrowFileError();
     destination_ = append ? DestinationAppendFile : DestinationNewFile;
 }

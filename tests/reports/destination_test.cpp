@@ -108,7 +108,7 @@ TEST_F(DestinationTest, TheDirectoryAloneIsABadFileName) {
 TEST_F(DestinationTest, AFileThatCannotBeCreatedFailsWithItsCode) {
     Pick(3);
     terminal.Keys("nowhere/report").Key(KeyEnter);
-    EXPECT_EQ(CodeOf([&] { ChooseDestination(app); }), FileNotFound);
+    EXPECT_EQ(CodeOf([&] { ChooseDestination(app); }), PathNotFound);
     EXPECT_EQ(app.run.LastOutputFile, ".prn");
     EXPECT_FALSE(app.report.IsOpen());
 }

@@ -165,7 +165,8 @@ TEST(ReportChannel, TheScreenScrollsAtTheBottomAndAFormFeedClearsIt) {
 TEST(ReportChannel, FailuresCarryTheirCodesAndLeaveTheChannelClosed) {
     TempDir dir;
     ReportChannel report;
-    EXPECT_EQ(CodeOf([&] { report.OpenFile(dir / "missing/r.prn", false); }), FileNotFound);
+    EXPECT_EQ(CodeOf([&] { report.OpenFile(dir / "missing/r.prn", false); }), PathNotFound);
+    EXPECT_EQ(CodeOf([&] { report.OpenFile(dir / "missing/r.prn", true); }), PathNotFound);
     EXPECT_FALSE(report.IsOpen());
     EXPECT_EQ(CodeOf([&] { report.Text("closed"); }), BadFileNumber);
 
