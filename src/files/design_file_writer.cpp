@@ -1,6 +1,7 @@
 #include "files/design_file.hpp"
 #include "files/design_layout.hpp"
 #include "files/whole_file.hpp"
+#include "model/run_time_error.hpp"
 #include "reports/format/number_text.hpp"
 
 namespace pna {
@@ -11,7 +12,12 @@ class LayoutWriter {
   public:
     explicit LayoutWriter(std::string& text) : text_(text) {}
 
-    void Count(int16_t count, int /*capacity*/) { Integer(count); }
+    // A retrieve refuses a negative count, so a file written with one could never
+    // be read back: refuse it here too, as a count outside its table.
+    void Count(int16_t count, int /*capacity*/) {
+        if (count < 0) throw RunTimeError(SubscriptOutOfRange);
+        Integer(count);
+    }
     void Integer(int16_t value) { Line(NumberText(value)); }
     void Real(float value) { Line(NumberText(value)); }
 

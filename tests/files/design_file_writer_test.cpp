@@ -106,12 +106,15 @@ TEST(DesignFileWriter, ARetrieveGivesBackEveryValueOfAFullNetwork) {
     EXPECT_EQ(DesignFileText(net), DesignFileText(full));
 }
 
-TEST(DesignFileWriter, ACountBeyondItsTableFailsWithCodeNine) {
+TEST(DesignFileWriter, ACountOutsideItsTableFailsWithCodeNine) {
     const auto withLoops = [](Network& net) { net.loopCount = MaxLoops + 1; };
     const auto withNodes = [](Network& net) { net.nodeCount = MaxNodes + 1; };
     const auto withPipes = [](Network& net) { net.pipeCount = MaxPipes + 1; };
     const auto withEntries = [](Network& net) { net.loops[3].entryCount = MaxPipesPerLoop + 1; };
-    for (const auto& change : {+withLoops, +withNodes, +withPipes, +withEntries}) {
+    const auto withNegativePipes = [](Network& net) { net.pipeCount = -3; };
+    const auto withNegativeEntries = [](Network& net) { net.loops[2].entryCount = -1; };
+    for (const auto& change : {+withLoops, +withNodes, +withPipes, +withEntries, +withNegativePipes,
+                               +withNegativeEntries}) {
         Network net = ExampleNetwork();
         net.loopCount = 3;
         change(net);
