@@ -53,6 +53,11 @@ int ChoosePipe(const Network& net, int node, RandomSource& random) {
     return pipes[static_cast<long>(std::floor(random.Next() * (count - 0.5))) + 1];
 }
 
+// The last step taken stays on the screen, however fast the walks ran.
+void ShowLastStep(const Step& last, HydraulicsUi& ui) {
+    if (last.pipe != 0 && ui.ProgressDue(true)) WriteStep(last, ui);
+}
+
 // Sends one supply node's inflow on; false when the walk had to be abandoned.
 bool Walk(Network& net, int supplyNode, CheckedTable<float, MaxNodes>& demand, HydraulicsUi& ui,
           RandomSource& random, Step& shown) {
@@ -60,16 +65,10 @@ bool Walk(Network& net, int supplyNode, CheckedTable<float, MaxNodes>& demand, H
     int node = supplyNode;
     int steps = 0;
     for (bool on = true; on;) {
-        if (++steps > StepLimit) {
-            AlertNotConverging(ui);
-            return false;
-        }
+        if (++steps > StepLimit) return false;
         if (carried <= CarriedFlowThreshold) break;  // the remainder is dropped
         const int pipe = ChoosePipe(net, node, random);
-        if (pipe == 0) {  // only a supply node without any pipe
-            AlertNotConverging(ui);
-            return false;
-        }
+        if (pipe == 0) return false;  // only a supply node without any pipe
         Pipe& along = net.pipes[pipe];
         const bool forward = along.fromNode == node;
         const int next = forward ? along.toNode : along.fromNode;
@@ -105,9 +104,13 @@ int16_t MakeAssumedFlows(Network& net, HydraulicsUi& ui, RandomSource& random) {
     }
     Step last;
     for (int n = 1; n <= net.nodeCount; ++n) {
-        if (net.nodes[n].inflow > 0 && !Walk(net, n, demand, ui, random, last)) return 0;
+        if (net.nodes[n].inflow > 0 && !Walk(net, n, demand, ui, random, last)) {
+            ShowLastStep(last, ui);
+            AlertNotConverging(ui);
+            return 0;
+        }
     }
-    if (last.pipe != 0 && ui.ProgressDue(true)) WriteStep(last, ui);
+    ShowLastStep(last, ui);
     ui.RedrawMainScreen();
     ui.Alert(
         "Flow Assumptions Made.|Use <Calculate>, <Hardy Cross> to|calculate the actual flows in "

@@ -16,6 +16,12 @@ constexpr float Pi = 3.14159f;
 constexpr float FullPipeDivisor = 4;
 constexpr float CentimetresPerFoot = 30.48f;
 
+// A value that enters a form as a plain factor rather than as the base of a
+// power: a negative one is as meaningless as a negative diameter and fails the same way.
+void RefuseNegative(float value) {
+    if (value < 0) throw RunTimeError(IllegalFunctionCall);
+}
+
 void Default(float& value, float otherwise) {
     if (value == 0) value = otherwise;
 }
@@ -46,8 +52,7 @@ PipeCalculation FlowRateDefaults(PipeCalculation pipe) {
 }
 
 HeadlossResult CalculateHeadloss(const PipeCalculation& pipe, bool metric) {
-    // The length is a plain factor here; a negative one fails like a negative flow.
-    if (pipe.length < 0) throw RunTimeError(IllegalFunctionCall);
+    RefuseNegative(pipe.length);
     const float diameterFeet = DiameterInFeet(pipe.diameter, metric);
     const float length = metric ? ToSingle(double{pipe.length} * MetresToFeet) : pipe.length;
     const float flow = metric ? ToSingle(double{pipe.flow} * CmsToCfs) : pipe.flow;
@@ -63,6 +68,10 @@ HeadlossResult CalculateHeadloss(const PipeCalculation& pipe, bool metric) {
 }
 
 float CalculateFlowRate(const PipeCalculation& pipe, bool metric) {
+    // Two negatives would make a positive slope, and C is no base here.
+    RefuseNegative(pipe.length);
+    RefuseNegative(pipe.headLoss);
+    RefuseNegative(pipe.hwC);
     const float diameterFeet = DiameterInFeet(pipe.diameter, metric);
     const float velocity = ToSingle(double{pipe.hwC} * FlowCoefficient *
                                     Power(double{diameterFeet} / FullPipeDivisor, RadiusExponent) *

@@ -25,10 +25,11 @@ struct HeadlossResult {
 };
 
 // Head loss of the given flow: V^1.85 x 3.022 x L / (C^1.85 x D^1.165), D in feet.
+// A negative length, diameter, flow or C -> code 5.
 HeadlossResult CalculateHeadloss(const PipeCalculation& pipe, bool metric);
 
 // Flow that the given head loss drives: C x 1.318 x (D/4)^0.63 x (h/L)^0.54 times
-// the area, in the user's flow unit.
+// the area, in the user's flow unit. A negative length, diameter, head loss or C -> code 5.
 float CalculateFlowRate(const PipeCalculation& pipe, bool metric);
 
 }  // namespace pna

@@ -148,6 +148,14 @@ TEST(AssumedFlows, WalksThatCannotEndStopWithTheAlert) {
                   "data.|Please check all your loop and node data.|")
             << c.what;
         EXPECT_EQ(ui.redraws, 0) << c.what;
+        // The step the walk gave up on is left on the screen, even when no
+        // progress line was due; a walk that never started leaves none.
+        const bool stepped = c.supplyPipes == 1;
+        EXPECT_EQ(ui.Row(14).rfind("           **** Following Pipe ", 0) == 0, stepped)
+            << c.what << ": " << ui.Row(14);
+        EXPECT_EQ(ui.Row(13),
+                  stepped ? "               **** Node Flow Unaccounted for  2  ****" : "")
+            << c.what;
     }
 }
 

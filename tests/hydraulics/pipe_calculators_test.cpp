@@ -72,11 +72,15 @@ TEST(PipeCalculators, NegativeInputsFail) {
         EXPECT_EQ(ErrorCodeOf([&] { CalculateHeadloss(c.pipe, false); }), IllegalFunctionCall)
             << c.what;
     }
-    EXPECT_EQ(
-        ErrorCodeOf([&] { CalculateFlowRate(with([](auto& p) { p.headLoss = -1; }), false); }),
-        IllegalFunctionCall);
-    EXPECT_EQ(ErrorCodeOf([&] { CalculateFlowRate(with([](auto& p) { p.length = -1; }), false); }),
-              IllegalFunctionCall);
+    for (const Case& c :
+         {Case{"head loss", with([](auto& p) { p.headLoss = -1; })},
+          Case{"length", with([](auto& p) { p.length = -1; })},
+          Case{"diameter", with([](auto& p) { p.diameter = -1; })},
+          Case{"C", with([](auto& p) { p.hwC = -1; })},
+          Case{"length and head loss", with([](auto& p) { p.length = p.headLoss = -1; })}}) {
+        EXPECT_EQ(ErrorCodeOf([&] { CalculateFlowRate(c.pipe, false); }), IllegalFunctionCall)
+            << c.what;
+    }
 }
 
 }  // namespace
