@@ -110,11 +110,11 @@ TEST_F(PipeFormTest, WithoutAPipeCountOnlyTheAlertShows) {
     PipeForm(app, 1);
     EXPECT_TRUE(term.Empty());
     const CellScreen& s = Wait(0);
-    EXPECT_TRUE(Shows(s, "There is no initial information available to"));
-    EXPECT_TRUE(Shows(s, "determine the number of loops in the system."));
-    EXPECT_TRUE(Shows(s, "Please go to <Input> , <Initial Information>"));
-    EXPECT_TRUE(Shows(s, "and input this data."));
-    EXPECT_FALSE(Shows(s, "Input Flow Information"));
+    EXPECT_TRUE(ScreenShows(s, "There is no initial information available to"));
+    EXPECT_TRUE(ScreenShows(s, "determine the number of loops in the system."));
+    EXPECT_TRUE(ScreenShows(s, "Please go to <Input> , <Initial Information>"));
+    EXPECT_TRUE(ScreenShows(s, "and input this data."));
+    EXPECT_FALSE(ScreenShows(s, "Input Flow Information"));
 }
 
 TEST_F(PipeFormTest, APipeBeyondTheTableFailsBeforeAnythingShows) {

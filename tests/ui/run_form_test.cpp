@@ -175,7 +175,7 @@ TEST_F(RunFormTest, HelpReturnsWithTheTypedTextsKeptAndTheCursorInFieldOne) {
     EXPECT_EQ(RunForm(app, form), -1);
     const int list = FirstWaitShowing("Choose Topic");
     ASSERT_GE(list, 0);
-    EXPECT_TRUE(Shows(Wait(list), "[X] Pipe form"));
+    EXPECT_TRUE(ScreenShows(Wait(list), "[X] Pipe form"));
     const int topic = FirstWaitShowing("The pipe form help.");
     ASSERT_EQ(topic, list + 1);
     const CellScreen& back = Wait(topic + 1);
