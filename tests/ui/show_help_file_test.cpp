@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 #include "ui/dialog_fixture.hpp"
 #include "ui/dialogs.hpp"
 
@@ -11,12 +12,7 @@ class ShowHelpFileTest : public DialogTest {
   protected:
     // The run-time error code ShowHelpFile ends with, 0 when it ends normally.
     int CodeOf(const std::string& path) {
-        try {
-            ShowHelpFile(app, path);
-        } catch (const RunTimeError& failure) {
-            return failure.code();
-        }
-        return 0;
+        return pna::CodeOf([&] { ShowHelpFile(app, path); });
     }
     static std::string Topic(const std::string& title, const std::string& numbers, int lineCount) {
         std::string text = "!\n" + title + "\n" + numbers + "\n";
