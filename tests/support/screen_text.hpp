@@ -1,6 +1,8 @@
 #pragma once
 // What a scripted run of the program showed on the screen.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,14 +29,24 @@ inline std::string Repeat(std::string_view piece, int times) {
     return text;
 }
 
-// Whether every cell of the two screens is the same.
-inline bool SameCells(const CellScreen& a, const CellScreen& b) {
-    for (int r = 1; r <= CellScreen::Rows; ++r) {
-        for (int c = 1; c <= CellScreen::Cols; ++c) {
-            if (!(a.At(r, c) == b.At(r, c))) return false;
+// The text without its trailing blanks.
+inline std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// Success when every cell of the two screens is the same; else the first cell
+// that differs.
+inline ::testing::AssertionResult SameCells(const CellScreen& actual, const CellScreen& expected) {
+    for (int row = 1; row <= CellScreen::Rows; ++row) {
+        for (int col = 1; col <= CellScreen::Cols; ++col) {
+            if (!(actual.At(row, col) == expected.At(row, col)))
+                return ::testing::AssertionFailure()
+                       << "cell differs at row " << row << ", col " << col << ": '"
+                       << actual.At(row, col).ch << "' vs '" << expected.At(row, col).ch << "'";
         }
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 // The first screen row that shows the text, 0 when none does.

@@ -34,7 +34,9 @@ class DialogTest : public ::testing::Test {
     }
     const CellScreen& Wait(size_t index) const { return term.screensAtWait.at(index); }
     // Whether the screen is back to what it was before the test opened anything.
-    bool BackgroundRestored() { return SameCells(app.tk.screen(), background); }
+    ::testing::AssertionResult BackgroundRestored() {
+        return SameCells(app.tk.screen(), background);
+    }
 
     // A fresh temporary directory of this test.
     const std::filesystem::path& Directory() const { return directory.path(); }
