@@ -3,7 +3,7 @@
 // the event loop, the alert and list boxes, and the menu bar, all drawn into
 // one cell screen that a Terminal presents.
 
-#include <array>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
