@@ -3,6 +3,7 @@
 #include "forms/item_choosers.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/forms_fixture.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -71,12 +72,7 @@ TEST_F(ItemChooserTest, APipeChosenBeyondTheTableFailsWithCode9) {
     for (int page = 1; page < 14; ++page)
         term.Key(KeyTab).Key(KeyTab).Key(KeyEnter);
     term.Key(KeyUp).Key(KeyEnter);
-    try {
-        ChoosePipeToEdit(app);
-        ADD_FAILURE() << "no failure";
-    } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.code(), 9);
-    }
+    EXPECT_EQ(CodeOf([&] { ChoosePipeToEdit(app); }), SubscriptOutOfRange);
     EXPECT_TRUE(ScreenShows(term.screensAtWait.back(), "Pipe Number  201"));
 }
 

@@ -4,6 +4,7 @@
 #include "forms/node_form.hpp"
 #include "forms/pipe_form.hpp"
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -119,12 +120,7 @@ TEST_F(PipeFormTest, WithoutAPipeCountOnlyTheAlertShows) {
 
 TEST_F(PipeFormTest, APipeBeyondTheTableFailsBeforeAnythingShows) {
     app.net.pipeCount = 250;
-    try {
-        PipeForm(app, 201);
-        ADD_FAILURE() << "no failure";
-    } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.code(), 9);
-    }
+    EXPECT_EQ(CodeOf([&] { PipeForm(app, 201); }), SubscriptOutOfRange);
     EXPECT_TRUE(term.screensAtWait.empty());
 }
 
@@ -177,12 +173,7 @@ TEST_F(NodeFormTest, AnEmptiedFieldStoresZeroAndCancelKeepsEverything) {
 TEST_F(NodeFormTest, AValueBeyondSinglePrecisionStoresNothing) {
     app.net.nodes[1].elevation = 3;
     TypeFields({"5", "1e39", "", ""});
-    try {
-        NodeForm(app, 1);
-        ADD_FAILURE() << "no overflow";
-    } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.code(), 6);
-    }
+    EXPECT_EQ(CodeOf([&] { NodeForm(app, 1); }), Overflow);
     EXPECT_EQ(app.net.nodes[1].elevation, 3);
 }
 
