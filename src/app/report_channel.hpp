@@ -31,6 +31,7 @@ class ReportChannel {
     ReportChannel(const ReportChannel&) = delete;
     ReportChannel& operator=(const ReportChannel&) = delete;
 
+    // Whether the channel is open on a destination.
     bool IsOpen() const { return destination_ != 0; }
     int destination() const { return destination_; }  // a Destination code, 0 when closed
     // Characters already on the current line.
@@ -49,6 +50,7 @@ class ReportChannel {
     // A number item: its NumberText and one blank.
     void Number(float value);
     void Number(int16_t value);
+    // Ends the current line (CR LF in files and on the printer).
     void EndLine();
     // Blanks up to column c - 1 (a new line first when already past it).
     void MoveToColumn(int c);
@@ -57,6 +59,7 @@ class ReportChannel {
 
     // Screen only (no effect elsewhere): the page break of a screen report.
     void ClearScreen();
+    // Shows the screen and waits for a key.
     void WaitKey();
 
     // Ends the output; a device that did not take it all -> RunTimeError.

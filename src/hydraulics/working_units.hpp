@@ -6,6 +6,7 @@
 
 namespace pna {
 
+// Whether the network's values are in Metric units.
 bool IsMetric(const UnitState& units);
 
 // Flows x 35.31, length and head loss x 3.281, diameter / 2.54; and back.

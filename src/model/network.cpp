@@ -14,20 +14,13 @@ int LoopEntryPipe(float entry) {
 }
 
 void ClearNetworkData(Network& net) {
-    for (int p = 1; p <= net.pipeCount; ++p) {
-        Pipe& pipe = net.pipes[p];
-        pipe.calculatedFlow = 0;
-        pipe.assumedFlow = 0;
-        pipe.fromNode = 0;
-        pipe.toNode = 0;
-        pipe.length = 0;
-        pipe.hwC = 0;
-        pipe.headLoss = 0;
-        pipe.diameter = 0;
-    }
+    for (int p = 1; p <= net.pipeCount; ++p)
+        net.pipes[p] = Pipe{};  // a pipe keeps none of its fields
     for (int k = 1; k <= MaxLoops; ++k) {
+        Loop& loop = net.loops[k];
+        loop.entryCount = 0;
         for (int j = 1; j <= MaxPipesPerLoop; ++j)
-            net.loops[k].entries[j] = 0;
+            loop.entries[j] = 0;
     }
     for (int n = 1; n <= net.nodeCount; ++n) {
         Node& node = net.nodes[n];
@@ -37,8 +30,6 @@ void ClearNetworkData(Network& net) {
         node.inflow = 0;
         node.totalHead = 0;
     }
-    for (int k = 1; k <= MaxLoops; ++k)
-        net.loops[k].entryCount = 0;
 }
 
 }  // namespace pna

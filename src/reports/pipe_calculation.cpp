@@ -1,6 +1,5 @@
 #include "reports/pipe_calculation.hpp"
 
-#include <string>
 #include <string_view>
 
 #include "reports/destination.hpp"

@@ -15,6 +15,7 @@ struct HelpPage {
     std::span<const std::string_view> lines;  // every line but the last ends with "|"
 };
 
+// The page's text and where it stands on the screen.
 const HelpPage& HelpPageText(HelpPageName name);
 
 // The page's lines joined into one alert text.

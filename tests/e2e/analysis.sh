@@ -15,9 +15,7 @@ start_pna
 # Everything the program sends to the terminal, to see lines that the next
 # repaint removes at once.
 tmx pipe-pane -o -t "$E2E_SESSION" "cat >> '$PNA_WORKDIR/terminal.log'"
-wait_for "PNA: Hardy Cross Analysis - Revision 6"
-send Enter
-wait_gone "Revision 6"
+dismiss_about_box
 
 # Utilities > Retrieve A Design File: the search directory, the file, the note.
 send M-u

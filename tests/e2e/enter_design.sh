@@ -25,9 +25,7 @@ fill_form() {
 }
 
 start_pna
-wait_for "PNA: Hardy Cross Analysis - Revision 6"
-send Enter
-wait_gone "Revision 6"
+dismiss_about_box
 
 send M-i
 wait_for "Start New Design"

@@ -11,9 +11,7 @@ trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
 cp "$EXAMPLE" "$PNA_WORKDIR/jeppson_2loop.pna"
 
 start_pna
-wait_for "PNA: Hardy Cross Analysis - Revision 6"
-send Enter
-wait_gone "Revision 6"
+dismiss_about_box
 
 # Utilities > Retrieve A Design File: the directory as proposed, the one file.
 send M-u

@@ -26,6 +26,7 @@ screen_text() { tmx capture-pane -p -t "$E2E_SESSION"; }
 # Line N (1-based) of the screen, without trailing blanks (tmux drops them).
 screen_row() { screen_text | sed -n "${1}p" | sed 's/ *$//'; }
 
+# Sends tmux key names or, with -l, literal text.
 send() { tmx send-keys -t "$E2E_SESSION" "$@"; }
 
 fail() {
@@ -57,10 +58,19 @@ wait_gone() {
     fail "still see: $text"
 }
 
+# Waits for the about box of the start and closes it.
+dismiss_about_box() {
+    wait_for "PNA: Hardy Cross Analysis - Revision 6"
+    send Enter
+    wait_gone "Revision 6"
+}
+
+# Fails unless screen row N shows the text (trailing blanks aside).
 expect_row() {
     local row=$1 text
     text=$(printf '%s' "$2" | sed 's/ *$//')
     [ "$(screen_row "$row")" = "$text" ] || fail "row $row is '$(screen_row "$row")', expected '$text'"
 }
 
+# Fails when the text is anywhere on the screen.
 expect_not_seen() { screen_text | grep -qF -- "$1" && fail "unexpected: $1"; return 0; }

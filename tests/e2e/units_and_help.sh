@@ -7,9 +7,7 @@ PNA_BIN=$1
 trap stop_tmux EXIT
 
 start_pna
-wait_for "PNA: Hardy Cross Analysis - Revision 6"
-send Enter
-wait_gone "Revision 6"
+dismiss_about_box
 
 # Utilities > Choose Units: nothing chosen yet.
 send F10

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <string>
 
 #include "support/code_of.hpp"
 

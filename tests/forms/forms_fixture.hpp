@@ -12,10 +12,6 @@ namespace pna {
 class FormsTest : public DialogTest {
   protected:
     // RunForm's window 1 starts at screen row 8, column 5.
-    static std::string Trimmed(std::string text) {
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text;
-    }
     static std::string Title(const CellScreen& s) { return Trimmed(Text(s, 8, 9, 55)); }
     static std::string Label(const CellScreen& s, int field) { return Text(s, field + 9, 9, 30); }
     static std::string Field(const CellScreen& s, int field) {

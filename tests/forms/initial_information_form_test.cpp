@@ -2,6 +2,7 @@
 
 #include "forms/forms_fixture.hpp"
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -92,12 +93,7 @@ TEST_F(InitialInformationFormTest, CancelChangesNothingEvenAfterEditing) {
 
 TEST_F(InitialInformationFormTest, ACountBeyondSixteenBitsStoresNothing) {
     TypeFields({"Ann", "Pond", "12", "40000", "3", "1"});
-    try {
-        InitialInformationForm(app);
-        ADD_FAILURE() << "no overflow";
-    } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.code(), 6);
-    }
+    EXPECT_EQ(CodeOf([&] { InitialInformationForm(app); }), Overflow);
     EXPECT_EQ(app.net.engineerName, "");
     EXPECT_EQ(app.net.pipeCount, 0);
 }

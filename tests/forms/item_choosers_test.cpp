@@ -3,6 +3,7 @@
 #include "forms/item_choosers.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/forms_fixture.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -17,11 +18,11 @@ TEST_F(ItemChooserTest, TwentyPipesMakePagesOfFifteenAndFiveAndEntryThreeOfPageT
     ChoosePipeToEdit(app);
     EXPECT_TRUE(term.Empty());
     const CellScreen& page1 = Wait(0);
-    EXPECT_TRUE(Shows(page1, "Enter Pipe to Edit"));
+    EXPECT_TRUE(ScreenShows(page1, "Enter Pipe to Edit"));
     EXPECT_EQ(PageEntry(page1, 1), "[X] Pipe Number  1");
     EXPECT_EQ(PageEntry(page1, 15), "[ ] Pipe Number  15");
-    EXPECT_TRUE(Shows(page1, "< Next >"));
-    EXPECT_FALSE(Shows(page1, "Pipe Number  16"));
+    EXPECT_TRUE(ScreenShows(page1, "< Next >"));
+    EXPECT_FALSE(ScreenShows(page1, "Pipe Number  16"));
     const CellScreen& page2 = Wait(3);
     EXPECT_EQ(PageEntry(page2, 1), "[X] Pipe Number  16");
     EXPECT_EQ(PageEntry(page2, 5), "[ ] Pipe Number  20");
@@ -35,15 +36,15 @@ TEST_F(ItemChooserTest, EachChooserHasItsWordsAndOpensItsForm) {
     app.net.nodeCount = 2;
     term.Key(KeyUp).Key(KeyEnter).Key(KeyEsc).Key(KeyEsc);  // loop 3, its question, its form
     ChooseLoopToEdit(app);
-    EXPECT_TRUE(Shows(Wait(0), "Enter Loop to Edit"));
-    EXPECT_TRUE(Shows(Wait(0), "[X] Loop Number  1"));
-    EXPECT_TRUE(Shows(Wait(0), "[ ] Loop Number  3"));
-    EXPECT_TRUE(Shows(Wait(2), "How Many Pipes in Loop # 3"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "Enter Loop to Edit"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "[X] Loop Number  1"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "[ ] Loop Number  3"));
+    EXPECT_TRUE(ScreenShows(Wait(2), "How Many Pipes in Loop # 3"));
 
     term.Key(KeyDown).Key(KeyEnter).Key(KeyEsc);
     ChooseNodeToEdit(app);
-    EXPECT_TRUE(Shows(Wait(4), "Enter Node to Edit"));
-    EXPECT_TRUE(Shows(Wait(4), "[ ] Node Number  2"));
+    EXPECT_TRUE(ScreenShows(Wait(4), "Enter Node to Edit"));
+    EXPECT_TRUE(ScreenShows(Wait(4), "[ ] Node Number  2"));
     EXPECT_EQ(Title(Wait(6)), "          Input Information for Node 2");
 
     term.Key(KeyEsc);  // the chooser cancelled: no form
@@ -60,9 +61,9 @@ TEST_F(ItemChooserTest, ACountOfZeroShowsTheAlertAndNoChooser) {
         EXPECT_TRUE(term.Empty());
         ASSERT_EQ(term.screensAtWait.size(), before + 1);
         const CellScreen& s = term.screensAtWait.back();
-        EXPECT_TRUE(Shows(s, "There is no initial information available to"));
-        EXPECT_TRUE(Shows(s, "and input this data."));
-        EXPECT_FALSE(Shows(s, "Number  1"));
+        EXPECT_TRUE(ScreenShows(s, "There is no initial information available to"));
+        EXPECT_TRUE(ScreenShows(s, "and input this data."));
+        EXPECT_FALSE(ScreenShows(s, "Number  1"));
     }
 }
 
@@ -71,13 +72,8 @@ TEST_F(ItemChooserTest, APipeChosenBeyondTheTableFailsWithCode9) {
     for (int page = 1; page < 14; ++page)
         term.Key(KeyTab).Key(KeyTab).Key(KeyEnter);
     term.Key(KeyUp).Key(KeyEnter);
-    try {
-        ChoosePipeToEdit(app);
-        ADD_FAILURE() << "no failure";
-    } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.code(), 9);
-    }
-    EXPECT_TRUE(Shows(term.screensAtWait.back(), "Pipe Number  201"));
+    EXPECT_EQ(CodeOf([&] { ChoosePipeToEdit(app); }), SubscriptOutOfRange);
+    EXPECT_TRUE(ScreenShows(term.screensAtWait.back(), "Pipe Number  201"));
 }
 
 using AllItemFormsTest = FormsTest;
@@ -104,11 +100,11 @@ TEST_F(AllItemFormsTest, EveryLoopAndEveryNodeInTurnAndNothingWithoutACount) {
     term.Key(KeyEsc).Key(KeyEsc);  // loop 2
     AllLoopForms(app);
     EXPECT_TRUE(term.Empty());
-    EXPECT_TRUE(Shows(Wait(2), "How Many Pipes in Loop # 2"));
+    EXPECT_TRUE(ScreenShows(Wait(2), "How Many Pipes in Loop # 2"));
     term.Key(KeyEsc).Key(KeyEsc);
     AllNodeForms(app);
     EXPECT_TRUE(term.Empty());
-    EXPECT_TRUE(Shows(Wait(5), "Input Information for Node 2"));
+    EXPECT_TRUE(ScreenShows(Wait(5), "Input Information for Node 2"));
 
     AllPipeForms(app);  // no pipes: nothing at all, not even the alert
     app.net.nodeCount = -2;

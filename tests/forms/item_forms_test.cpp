@@ -4,6 +4,7 @@
 #include "forms/node_form.hpp"
 #include "forms/pipe_form.hpp"
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -110,21 +111,16 @@ TEST_F(PipeFormTest, WithoutAPipeCountOnlyTheAlertShows) {
     PipeForm(app, 1);
     EXPECT_TRUE(term.Empty());
     const CellScreen& s = Wait(0);
-    EXPECT_TRUE(Shows(s, "There is no initial information available to"));
-    EXPECT_TRUE(Shows(s, "determine the number of loops in the system."));
-    EXPECT_TRUE(Shows(s, "Please go to <Input> , <Initial Information>"));
-    EXPECT_TRUE(Shows(s, "and input this data."));
-    EXPECT_FALSE(Shows(s, "Input Flow Information"));
+    EXPECT_TRUE(ScreenShows(s, "There is no initial information available to"));
+    EXPECT_TRUE(ScreenShows(s, "determine the number of loops in the system."));
+    EXPECT_TRUE(ScreenShows(s, "Please go to <Input> , <Initial Information>"));
+    EXPECT_TRUE(ScreenShows(s, "and input this data."));
+    EXPECT_FALSE(ScreenShows(s, "Input Flow Information"));
 }
 
 TEST_F(PipeFormTest, APipeBeyondTheTableFailsBeforeAnythingShows) {
     app.net.pipeCount = 250;
-    try {
-        PipeForm(app, 201);
-        ADD_FAILURE() << "no failure";
-    } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.code(), 9);
-    }
+    EXPECT_EQ(CodeOf([&] { PipeForm(app, 201); }), SubscriptOutOfRange);
     EXPECT_TRUE(term.screensAtWait.empty());
 }
 
@@ -177,12 +173,7 @@ TEST_F(NodeFormTest, AnEmptiedFieldStoresZeroAndCancelKeepsEverything) {
 TEST_F(NodeFormTest, AValueBeyondSinglePrecisionStoresNothing) {
     app.net.nodes[1].elevation = 3;
     TypeFields({"5", "1e39", "", ""});
-    try {
-        NodeForm(app, 1);
-        ADD_FAILURE() << "no overflow";
-    } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.code(), 6);
-    }
+    EXPECT_EQ(CodeOf([&] { NodeForm(app, 1); }), Overflow);
     EXPECT_EQ(app.net.nodes[1].elevation, 3);
 }
 

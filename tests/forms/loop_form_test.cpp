@@ -25,7 +25,7 @@ TEST_F(LoopFormTest, TheQuestionOffersTheStoredCountAndOkOpensItsEntries) {
     term.Key(KeyEnter).Key(KeyEsc);
     LoopForm(app, 1);
     const CellScreen& question = Wait(0);
-    EXPECT_TRUE(Shows(question, "How Many Pipes in Loop # 1"));
+    EXPECT_TRUE(ScreenShows(question, "How Many Pipes in Loop # 1"));
     EXPECT_EQ(QuestionText(question), " 4");
     const CellScreen& form = Wait(1);
     EXPECT_EQ(Title(form), "Enter Pipes Loop Number  1");
@@ -43,7 +43,7 @@ TEST_F(LoopFormTest, NoPipesYetOffersAnEmptyDefault) {
     term.Key(KeyEsc).Key(KeyEsc);
     LoopForm(app, 2);
     EXPECT_EQ(QuestionText(Wait(0)), "");
-    EXPECT_TRUE(Shows(Wait(0), "How Many Pipes in Loop # 2"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "How Many Pipes in Loop # 2"));
 }
 
 TEST_F(LoopFormTest, EscInTheQuestionEmptiesTheLoopAndOpensAFormWithoutFields) {
@@ -150,12 +150,12 @@ TEST_F(LoopFormTest, ACountTheLoopCannotHoldIsRefusedAndAskedAgain) {
     EXPECT_EQ(loop1().entries[2], -2);
 
     const CellScreen& negative = Wait(5);
-    EXPECT_TRUE(Shows(negative, "The number of pipes in a loop cannot be negative."));
-    EXPECT_TRUE(Shows(negative, "Please enter it again."));
+    EXPECT_TRUE(ScreenShows(negative, "The number of pipes in a loop cannot be negative."));
+    EXPECT_TRUE(ScreenShows(negative, "Please enter it again."));
     EXPECT_EQ(QuestionText(Wait(6)), " 3");
     const CellScreen& tooMany = Wait(11);
-    EXPECT_TRUE(Shows(tooMany, "A loop holds at most 50 pipes."));
-    EXPECT_TRUE(Shows(tooMany, "Please enter it again."));
+    EXPECT_TRUE(ScreenShows(tooMany, "A loop holds at most 50 pipes."));
+    EXPECT_TRUE(ScreenShows(tooMany, "Please enter it again."));
     EXPECT_EQ(QuestionText(Wait(12)), " 3");
     EXPECT_EQ(Title(Wait(13)), "Enter Pipes Loop Number  1");
 }
@@ -165,8 +165,8 @@ TEST_F(LoopFormTest, WithoutALoopCountOnlyTheAlertShows) {
     term.Key(KeyEnter);
     LoopForm(app, 1);
     EXPECT_TRUE(term.Empty());
-    EXPECT_TRUE(Shows(Wait(0), "determine the number of loops in the system."));
-    EXPECT_FALSE(Shows(Wait(0), "How Many Pipes"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "determine the number of loops in the system."));
+    EXPECT_FALSE(ScreenShows(Wait(0), "How Many Pipes"));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "hydraulics/fake_hydraulics_ui.hpp"
 #include "hydraulics/small_networks.hpp"
 #include "support/design_reader.hpp"

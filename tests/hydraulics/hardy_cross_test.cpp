@@ -4,16 +4,15 @@
 
 #include <cmath>
 
-#include "hydraulics/error_code.hpp"
 #include "hydraulics/fake_hydraulics_ui.hpp"
 #include "hydraulics/pipe_lengths.hpp"
 #include "hydraulics/small_networks.hpp"
+#include "support/code_of.hpp"
 #include "support/design_reader.hpp"
 
 namespace pna {
 namespace {
 
-using testing::ErrorCodeOf;
 using testing::FakeHydraulicsUi;
 using testing::ReadDesign;
 using testing::SquareNetwork;
@@ -214,7 +213,7 @@ TEST(HardyCross, NegativeDiameterInPipe2LeavesNothingConverted) {
         LengthsFromCoordinates(copy, quiet);
         return copy;
     }();
-    EXPECT_EQ(ErrorCodeOf([&] { HardyCross(net, ui, RunMode); }), IllegalFunctionCall);
+    EXPECT_EQ(CodeOf([&] { HardyCross(net, ui, RunMode); }), IllegalFunctionCall);
     for (int p = 1; p <= net.pipeCount; ++p) {
         EXPECT_EQ(net.pipes[p].assumedFlow, before.pipes[p].assumedFlow) << p;
         EXPECT_EQ(net.pipes[p].length, before.pipes[p].length) << p;
@@ -230,7 +229,7 @@ TEST(HardyCross, ALoopWithoutFlowEndsInTheErrorReport) {
     testing::AddPipe(net, 4, 2, 0);  // 6
     testing::AddLoop(net, {5, 6});
     FakeHydraulicsUi ui;
-    EXPECT_EQ(ErrorCodeOf([&] { HardyCross(net, ui, RunMode); }), DivisionByZero);
+    EXPECT_EQ(CodeOf([&] { HardyCross(net, ui, RunMode); }), DivisionByZero);
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "hydraulics/error_code.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
-
-using testing::ErrorCodeOf;
 
 constexpr float HeadCoefficient = 4.728f;
 
@@ -51,8 +49,8 @@ TEST(HazenWilliams, PowersRememberedInARunGiveTheValuesTakenAfresh) {
             return PipeHeadLoss(pipe.flow, pipe.length, pipe.diameter, pipe.hwC, memo...);
         };
         if (pipe.diameter < 0) {
-            EXPECT_EQ(ErrorCodeOf([&] { resistance(powers); }), IllegalFunctionCall);
-            EXPECT_EQ(ErrorCodeOf([&] { headLoss(powers); }), IllegalFunctionCall);
+            EXPECT_EQ(CodeOf([&] { resistance(powers); }), IllegalFunctionCall);
+            EXPECT_EQ(CodeOf([&] { headLoss(powers); }), IllegalFunctionCall);
             continue;
         }
         EXPECT_EQ(std::bit_cast<uint32_t>(resistance(powers)),
@@ -77,12 +75,11 @@ TEST(HazenWilliams, BadPipesFailWithTheirCodes) {
                          Case{"negative C", 1000, 12, -100, IllegalFunctionCall},
                          Case{"negative length", -1000, 12, 100, IllegalFunctionCall},
                          Case{"tiny pipe", 1e30f, 1e-30f, 100, Overflow}}) {
-        EXPECT_EQ(ErrorCodeOf([&] { PipeResistance(c.length, c.diameter, c.hwC, 4.728f); }), c.code)
+        EXPECT_EQ(CodeOf([&] { PipeResistance(c.length, c.diameter, c.hwC, 4.728f); }), c.code)
             << c.what;
-        EXPECT_EQ(ErrorCodeOf([&] { PipeHeadLoss(1, c.length, c.diameter, c.hwC); }), c.code)
-            << c.what;
+        EXPECT_EQ(CodeOf([&] { PipeHeadLoss(1, c.length, c.diameter, c.hwC); }), c.code) << c.what;
     }
-    EXPECT_EQ(ErrorCodeOf([] { PipeHeadLoss(1e30f, 1000, 12, 100); }), Overflow);
+    EXPECT_EQ(CodeOf([] { PipeHeadLoss(1e30f, 1000, 12, 100); }), Overflow);
 }
 
 }  // namespace

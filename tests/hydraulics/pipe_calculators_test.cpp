@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "hydraulics/error_code.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
-
-using testing::ErrorCodeOf;
 
 TEST(PipeCalculators, HeadlossOfOneCfsThroughAFootPipe) {
     const PipeCalculation pipe{.length = 1000, .diameter = 12, .flow = 1, .hwC = 100};
@@ -69,8 +67,7 @@ TEST(PipeCalculators, NegativeInputsFail) {
                           Case{"diameter", with([](auto& p) { p.diameter = -1; })},
                           Case{"flow", with([](auto& p) { p.flow = -1; })},
                           Case{"C", with([](auto& p) { p.hwC = -1; })}}) {
-        EXPECT_EQ(ErrorCodeOf([&] { CalculateHeadloss(c.pipe, false); }), IllegalFunctionCall)
-            << c.what;
+        EXPECT_EQ(CodeOf([&] { CalculateHeadloss(c.pipe, false); }), IllegalFunctionCall) << c.what;
     }
     for (const Case& c :
          {Case{"head loss", with([](auto& p) { p.headLoss = -1; })},
@@ -78,8 +75,7 @@ TEST(PipeCalculators, NegativeInputsFail) {
           Case{"diameter", with([](auto& p) { p.diameter = -1; })},
           Case{"C", with([](auto& p) { p.hwC = -1; })},
           Case{"length and head loss", with([](auto& p) { p.length = p.headLoss = -1; })}}) {
-        EXPECT_EQ(ErrorCodeOf([&] { CalculateFlowRate(c.pipe, false); }), IllegalFunctionCall)
-            << c.what;
+        EXPECT_EQ(CodeOf([&] { CalculateFlowRate(c.pipe, false); }), IllegalFunctionCall) << c.what;
     }
 }
 

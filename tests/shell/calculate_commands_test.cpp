@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -17,7 +17,6 @@ namespace {
 using testing::FakeHydraulicsUi;
 using testing::ProgramSession;
 using testing::ReadDesign;
-using testing::ScreenShows;
 using testing::TestDataPath;
 
 constexpr const char* NoInconsistencies = "There are no inconsistencies found in your input data.";
@@ -40,7 +39,7 @@ TEST(CalculateCommands, HardyCrossChecksBalancesAndShowsItsProgressThenTheMainSc
 
     const int alert = session.WaitShowing(NoInconsistencies);
     ASSERT_GE(alert, 0);
-    const int progress = testing::FirstShowing(session.terminal.presented, "ITERATION");
+    const int progress = FirstShowing(session.terminal.presented, "ITERATION");
     ASSERT_GE(progress, 0);
     const std::string line = ProgressRow(session.terminal.presented[progress]);
     EXPECT_EQ(line.substr(0, 14), "    ITERATION ");
@@ -156,7 +155,7 @@ TEST(CalculateCommands, AssumedFlowsWalkOnTheProgramsSequenceAndBalanceEveryNode
         const int alert = session.WaitShowing(NoInconsistencies);
         ASSERT_GE(alert, 0);
         EXPECT_TRUE(ScreenShows(session.AtWait(alert + 1), "Flow Assumptions Made."));
-        EXPECT_GE(testing::FirstShowing(session.terminal.presented, "**** Following Pipe "), 0);
+        EXPECT_GE(FirstShowing(session.terminal.presented, "**** Following Pipe "), 0);
         const Network& net = session.app.net;
         for (int n = 1; n <= net.nodeCount; ++n) {
             double balance = net.nodes[n].inflow;

@@ -9,17 +9,11 @@
 
 #include "app/app.hpp"
 #include "shell/command_loop.hpp"
+#include "support/screen_text.hpp"
 #include "ui/toolkit/keys.hpp"
 #include "ui/toolkit/scripted_terminal.hpp"
 
 namespace pna::testing {
-
-inline bool ScreenShows(const CellScreen& screen, const std::string& text) {
-    for (int row = 1; row <= CellScreen::Rows; ++row) {
-        if (screen.RowText(row).find(text) != std::string::npos) return true;
-    }
-    return false;
-}
 
 // Keeps every screen the program sent, not only the last.
 class RecordingTerminal : public ScriptedTerminal {
@@ -30,16 +24,6 @@ class RecordingTerminal : public ScriptedTerminal {
     }
     std::vector<CellScreen> presented;
 };
-
-// The index of the first screen of the list showing the text at or after
-// `from`, or -1.
-inline int FirstShowing(const std::vector<CellScreen>& screens, const std::string& text,
-                        int from = 0) {
-    for (size_t i = from; i < screens.size(); ++i) {
-        if (ScreenShows(screens[i], text)) return static_cast<int>(i);
-    }
-    return -1;
-}
 
 struct ProgramSession {
     ProgramSession() { terminal.Key(KeyEnter); }  // the about box
@@ -60,7 +44,7 @@ struct ProgramSession {
         return *this;
     }
     int WaitShowing(const std::string& text, int from = 0) const {
-        return FirstShowing(terminal.screensAtWait, text, from);
+        return FirstWaitShowing(terminal, text, static_cast<size_t>(from));
     }
     const CellScreen& AtWait(int index) const { return terminal.screensAtWait.at(index); }
 };

@@ -12,7 +12,6 @@ namespace pna {
 namespace {
 
 using testing::ProgramSession;
-using testing::ScreenShows;
 
 const int Routines = AltKey('r');
 

@@ -82,12 +82,12 @@ TEST_F(InputCommandsTest, StartNewDesignRunsEveryFormInOrderAndEndsWithTheHelpOf
         previous = shown;
     }
     const int closing = previous;
-    EXPECT_TRUE(Shows(term.screensAtWait.at(closing), "data use <File>, <Save Design>."));
-    EXPECT_TRUE(Shows(term.screensAtWait.at(closing), "<  Help >"));
-    EXPECT_TRUE(Shows(term.screensAtWait.at(closing + 2), "Select Help Topic"));
+    EXPECT_TRUE(ScreenShows(term.screensAtWait.at(closing), "data use <File>, <Save Design>."));
+    EXPECT_TRUE(ScreenShows(term.screensAtWait.at(closing), "<  Help >"));
+    EXPECT_TRUE(ScreenShows(term.screensAtWait.at(closing + 2), "Select Help Topic"));
     EXPECT_EQ(FirstWaitShowing("Go around the loop"), -1);  // no reminder in a new design
-    EXPECT_TRUE(Shows(term.screensAtWait.at(FirstWaitShowing("Pipe length in Mtrs")),
-                      "Input Flow Information for Pipe 1"));
+    EXPECT_TRUE(ScreenShows(term.screensAtWait.at(FirstWaitShowing("Pipe length in Mtrs")),
+                            "Input Flow Information for Pipe 1"));
 
     const Network& net = app.net;
     EXPECT_EQ(net.units.UnitSystem, "Metric");
@@ -123,7 +123,7 @@ TEST_F(InputCommandsTest, APipeCountOf250StopsAtPipe201WithPipes1To200Kept) {
     EXPECT_EQ(app.net.pipes[200].diameter, 8);
     EXPECT_TRUE(app.menus.Enabled());
     // The main screen is back under the bar after the report.
-    EXPECT_TRUE(Shows(term.screensAtWait.back(), " Utilities  Input"));
+    EXPECT_TRUE(ScreenShows(term.screensAtWait.back(), " Utilities  Input"));
 }
 
 TEST_F(InputCommandsTest, EachInputItemOpensItsCommand) {

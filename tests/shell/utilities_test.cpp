@@ -9,22 +9,13 @@
 #include "model/run_time_error.hpp"
 #include "shell/command_loop.hpp"
 #include "shell/run_time_error_report.hpp"
+#include "support/screen_text.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/toolkit/keys.hpp"
 #include "ui/toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
-
-int FirstWaitShowing(const ScriptedTerminal& terminal, const std::string& text, size_t from = 0) {
-    for (size_t i = from; i < terminal.screensAtWait.size(); ++i) {
-        for (int row = 1; row <= CellScreen::Rows; ++row) {
-            if (terminal.screensAtWait[i].RowText(row).find(text) != std::string::npos)
-                return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 class UtilitiesTest : public ::testing::Test {
   protected:

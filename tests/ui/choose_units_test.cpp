@@ -59,7 +59,7 @@ TEST_F(ChooseUnitsTest, TheDialogShowsTheSystemInForceAndBothChoices) {
     EXPECT_EQ(Text(first, 16, 9, 1), "├");
     EXPECT_EQ(Text(first, 17, 23, 11), "< English >");
     EXPECT_EQ(Text(first, 17, 47, 10), "< Metric >");
-    EXPECT_TRUE(Shows(Wait(1), "Current Unit System: English"));
+    EXPECT_TRUE(ScreenShows(Wait(1), "Current Unit System: English"));
     EXPECT_TRUE(BackgroundRestored());
 }
 

@@ -125,7 +125,7 @@ TEST_F(ChooseFromPagesTest, SixteenEntriesMakeTwoPagesAndEntryOneOfPageTwoIsSixt
         EXPECT_EQ(second.At(ButtonRow(1), 16).fore, 14);  // "Continue" the default again
         EXPECT_EQ(Text(second, ButtonRow(1), kPageNextCol, 8), "< Next >");
         EXPECT_EQ(Text(second, 9, 14, 1), "└");  // interior rows 4-8
-        EXPECT_FALSE(Shows(second, "Entry 15"));
+        EXPECT_FALSE(ScreenShows(second, "Entry 15"));
     }
     EXPECT_TRUE(BackgroundRestored());
 }
@@ -162,15 +162,15 @@ TEST_F(ChooseFromPagesTest, PagingKeysAndClicks) {
 TEST_F(ChooseFromPagesTest, FifteenEntriesAreTheSinglePageChooser) {
     term.Key(KeyUp).Key(KeyEnter);
     EXPECT_EQ(ChooseFromPages(app, 15, Entries(15), "Pick"), 15);
-    EXPECT_FALSE(Shows(Wait(0), "Next"));
-    EXPECT_FALSE(Shows(Wait(0), "Previous"));
+    EXPECT_FALSE(ScreenShows(Wait(0), "Next"));
+    EXPECT_FALSE(ScreenShows(Wait(0), "Previous"));
     EXPECT_EQ(Text(Wait(0), ButtonRow(15), kListContinueCol, 12), "< Continue >");
 }
 
 TEST_F(ChooseFromPagesTest, MoreThanSeventeenEntriesForTheListChooserArePaged) {
     term.Key(KeyTab).Key(KeyTab).Key(KeyEnter).Key(KeyDown).Key(KeyEnter);
     EXPECT_EQ(ChooseFromList(app, 18, Entries(18), "Pick"), 17);
-    EXPECT_TRUE(Shows(Wait(0), "Previous"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "Previous"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -48,19 +49,11 @@ TEST(FormValues, SlotsReadBackRoundedForTheirField) {
 }
 
 TEST(FormValues, ANumberBeyondItsFieldIsTheDataOverflowReport) {
-    const auto code = [](auto read) {
-        try {
-            read();
-        } catch (const RunTimeError& failure) {
-            return failure.code();
-        }
-        return 0;
-    };
     for (const char* slot : {"32767.5", "40000", "-32769", "1E9", "&HFFFF"})
-        EXPECT_EQ(code([&] { IntegerFromSlot(slot); }), Overflow) << slot;
+        EXPECT_EQ(CodeOf([&] { IntegerFromSlot(slot); }), Overflow) << slot;
     for (const char* slot : {"9E99", "-4E38", "1D999"})
-        EXPECT_EQ(code([&] { SingleFromSlot(slot); }), Overflow) << slot;
-    EXPECT_EQ(code([] { SingleFromSlot("3E38"); }), 0);
+        EXPECT_EQ(CodeOf([&] { SingleFromSlot(slot); }), Overflow) << slot;
+    EXPECT_EQ(CodeOf([] { SingleFromSlot("3E38"); }), 0);
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ class ShowHelpTest : public DialogTest {
         const CellScreen& s = Wait(wait);
         for (const PageFacts& facts : kFacts) {
             const std::string first(facts.first.substr(0, facts.first.size() - 1));
-            if (Shows(s, first) && Shows(s, "< Continue >") && Shows(s, "< Cancel >") &&
-                !Shows(s, "Select Help Topic"))
+            if (ScreenShows(s, first) && ScreenShows(s, "< Continue >") &&
+                ScreenShows(s, "< Cancel >") && !ScreenShows(s, "Select Help Topic"))
                 return first;
         }
         return "";
@@ -105,7 +105,7 @@ TEST_F(ShowHelpTest, TheListOpensWithUsingPnaSelectedAndEscLeaves) {
     ShowHelp(app);
     ASSERT_EQ(term.screensAtWait.size(), 1u);
     const CellScreen& list = Wait(0);
-    EXPECT_TRUE(Shows(list, "Select Help Topic"));
+    EXPECT_TRUE(ScreenShows(list, "Select Help Topic"));
     const char* entries[] = {"Using PNA",
                              "Starting Your Project",
                              "Entering Loop Information",

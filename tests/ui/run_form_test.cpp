@@ -1,6 +1,7 @@
 #include "ui/dialogs.hpp"
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 #include "ui/dialog_fixture.hpp"
 #include "ui/form_values.hpp"
 
@@ -175,7 +176,7 @@ TEST_F(RunFormTest, HelpReturnsWithTheTypedTextsKeptAndTheCursorInFieldOne) {
     EXPECT_EQ(RunForm(app, form), -1);
     const int list = FirstWaitShowing("Choose Topic");
     ASSERT_GE(list, 0);
-    EXPECT_TRUE(Shows(Wait(list), "[X] Pipe form"));
+    EXPECT_TRUE(ScreenShows(Wait(list), "[X] Pipe form"));
     const int topic = FirstWaitShowing("The pipe form help.");
     ASSERT_EQ(topic, list + 1);
     const CellScreen& back = Wait(topic + 1);
@@ -213,12 +214,7 @@ TEST_F(RunFormTest, HelpWithoutAnyHelpFileIsCode53) {
     app.run.HelpFilePath = (Directory() / "pnahelp.hlp").string();
     FormRecord form = Form(1);
     term.Key(KeyTab).Key(KeyTab).Key(KeyTab).Key(KeyEnter);
-    try {
-        RunForm(app, form);
-        ADD_FAILURE() << "no error";
-    } catch (const RunTimeError& failure) {
-        EXPECT_EQ(failure.code(), FileNotFound);
-    }
+    EXPECT_EQ(CodeOf([&] { RunForm(app, form); }), FileNotFound);
 }
 
 TEST_F(RunFormTest, ANumberTooLongForItsSlotOpensCutToNineCharacters) {
@@ -250,12 +246,7 @@ TEST_F(RunFormTest, MoreFieldsThanTheRecordHoldsAreCode9) {
     for (int count : {11, -1}) {
         FormRecord form = Form(0);
         form.fieldCount = static_cast<int16_t>(count);
-        try {
-            RunForm(app, form);
-            ADD_FAILURE() << count;
-        } catch (const RunTimeError& failure) {
-            EXPECT_EQ(failure.code(), SubscriptOutOfRange);
-        }
+        EXPECT_EQ(CodeOf([&] { RunForm(app, form); }), SubscriptOutOfRange) << count;
         EXPECT_TRUE(BackgroundRestored());
     }
     FormRecord ten = Form(10);

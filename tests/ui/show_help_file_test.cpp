@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 #include "ui/dialog_fixture.hpp"
 #include "ui/dialogs.hpp"
 
@@ -11,12 +12,7 @@ class ShowHelpFileTest : public DialogTest {
   protected:
     // The run-time error code ShowHelpFile ends with, 0 when it ends normally.
     int CodeOf(const std::string& path) {
-        try {
-            ShowHelpFile(app, path);
-        } catch (const RunTimeError& failure) {
-            return failure.code();
-        }
-        return 0;
+        return pna::CodeOf([&] { ShowHelpFile(app, path); });
     }
     static std::string Topic(const std::string& title, const std::string& numbers, int lineCount) {
         std::string text = "!\n" + title + "\n" + numbers + "\n";
@@ -34,7 +30,7 @@ TEST_F(ShowHelpFileTest, TitlesAreCutAtTheCommaAndTheChosenTopicIsShown) {
     term.Key(KeyDown).Key(KeyEnter).Key(KeyEnter);
     EXPECT_EQ(CodeOf(path), 0);
     const CellScreen& list = Wait(0);
-    EXPECT_TRUE(Shows(list, "Choose Topic"));
+    EXPECT_TRUE(ScreenShows(list, "Choose Topic"));
     EXPECT_EQ(Text(list, 6, 23, 10), "[X] Pipes ");
     EXPECT_EQ(Text(list, 7, 23, 10), "[ ] Loops ");
     EXPECT_EQ(Text(list, 9, 24, 12), "< Continue >");  // two entries: buttons on row 6
@@ -42,15 +38,15 @@ TEST_F(ShowHelpFileTest, TitlesAreCutAtTheCommaAndTheChosenTopicIsShown) {
     const CellScreen& alert = Wait(2);
     EXPECT_EQ(Text(alert, 4, 5, 71), std::string(31, ' ') + "Loop help" + std::string(31, ' '));
     EXPECT_EQ(Text(alert, 5, 4, 1), "├");
-    EXPECT_TRUE(Shows(alert, "< OK >"));
+    EXPECT_TRUE(ScreenShows(alert, "< OK >"));
     EXPECT_EQ(Text(alert, 7, 4, 1), "└");
     EXPECT_TRUE(BackgroundRestored());
 
     term.Key(KeyEnter).Key(KeyEnter);
     EXPECT_EQ(CodeOf(path), 0);
     const CellScreen& first = Wait(4);
-    EXPECT_TRUE(Shows(first, "Pipe help one"));
-    EXPECT_TRUE(Shows(first, "Pipe help two"));
+    EXPECT_TRUE(ScreenShows(first, "Pipe help one"));
+    EXPECT_TRUE(ScreenShows(first, "Pipe help two"));
     EXPECT_EQ(Text(first, 8, 4, 1), "└");  // two lines: rows 4-7
 }
 
@@ -60,7 +56,7 @@ TEST_F(ShowHelpFileTest, TheChooserAnswersWithThePositionAndThePositionFindsTheN
         WriteFile("help.hlp", Topic("First", "2\n1", 1) + "!\nSecond\n1\n1\nSecond text\n");
     term.Key(KeyDown).Key(KeyEnter).Key(KeyEnter);
     EXPECT_EQ(CodeOf(path), 0);
-    EXPECT_TRUE(Shows(Wait(2), "Line 1"));
+    EXPECT_TRUE(ScreenShows(Wait(2), "Line 1"));
 }
 
 TEST_F(ShowHelpFileTest, WindowsLineEndsAndNumbersOnOneLine) {
@@ -76,9 +72,9 @@ TEST_F(ShowHelpFileTest, AFileWithoutTopicsShowsAnEmptyListAndContinueShowsNothi
     term.Key(KeyEnter);
     EXPECT_EQ(CodeOf(path), 0);
     ASSERT_EQ(term.screensAtWait.size(), 1u);
-    EXPECT_TRUE(Shows(Wait(0), "< Continue >"));
-    EXPECT_TRUE(Shows(Wait(0), "< Cancel >"));
-    EXPECT_FALSE(Shows(Wait(0), "[X]"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "< Continue >"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "< Cancel >"));
+    EXPECT_FALSE(ScreenShows(Wait(0), "[X]"));
     EXPECT_TRUE(BackgroundRestored());
 }
 
@@ -102,8 +98,8 @@ TEST_F(ShowHelpFileTest, AnEleventhTopicIsCode9) {
         ten += Topic("Topic " + std::to_string(i), std::to_string(i) + "\n1", 1);
     term.Key(KeyUp).Key(KeyEnter).Key(KeyEnter);
     EXPECT_EQ(CodeOf(WriteFile("ten.hlp", ten)), 0);
-    EXPECT_TRUE(Shows(Wait(0), "[ ] Topic 10"));
-    EXPECT_TRUE(Shows(Wait(2), "Line 1"));
+    EXPECT_TRUE(ScreenShows(Wait(0), "[ ] Topic 10"));
+    EXPECT_TRUE(ScreenShows(Wait(2), "Line 1"));
 
     EXPECT_EQ(CodeOf(WriteFile("eleven.hlp", ten + Topic("Topic 11", "11\n1", 1))),
               SubscriptOutOfRange);
@@ -120,8 +116,8 @@ TEST_F(ShowHelpFileTest, ATopicOverNineteenLinesIsNotShown) {
     term.Key(KeyDown).Key(KeyEnter).Key(KeyEnter);
     EXPECT_EQ(CodeOf(path), 0);
     const CellScreen& full = Wait(3);
-    EXPECT_TRUE(Shows(full, "Line 19"));
-    EXPECT_TRUE(Shows(full, "< OK >"));
+    EXPECT_TRUE(ScreenShows(full, "Line 19"));
+    EXPECT_TRUE(ScreenShows(full, "< OK >"));
     EXPECT_EQ(Text(full, 25, 4, 1), "└");  // rows 4-24
 }
 
@@ -166,7 +162,7 @@ TEST_F(ShowHelpFileTest, TheShippedHelpFileShowsEveryTopic) {
         const size_t before = term.screensAtWait.size();
         EXPECT_EQ(CodeOf(path), 0);
         ASSERT_EQ(term.screensAtWait.size(), before + topic + 1) << topic;
-        EXPECT_TRUE(Shows(term.screensAtWait.back(), "< OK >")) << topic;
+        EXPECT_TRUE(ScreenShows(term.screensAtWait.back(), "< OK >")) << topic;
     }
 }
 
@@ -178,10 +174,11 @@ TEST_F(ShowHelpFileTest, TheShippedLoopTopicSaysTheNumberOfPipesStays) {
     term.Key(KeyDown).Key(KeyEnter).Key(KeyEnter);
     ASSERT_EQ(CodeOf(std::string(dataDir) + "/pnahelp.hlp"), 0);
     const CellScreen& topic = term.screensAtWait.back();
-    ASSERT_TRUE(Shows(topic, "LOOP INFORMATION"));
-    EXPECT_FALSE(Shows(topic, "leaves the loop as it was"));
-    EXPECT_TRUE(Shows(topic, "number of pipes given first stays in any case (Esc there gives 0)."));
-    EXPECT_TRUE(Shows(topic, "more than 10 pipes is entered over several forms of 10."));
+    ASSERT_TRUE(ScreenShows(topic, "LOOP INFORMATION"));
+    EXPECT_FALSE(ScreenShows(topic, "leaves the loop as it was"));
+    EXPECT_TRUE(
+        ScreenShows(topic, "number of pipes given first stays in any case (Esc there gives 0)."));
+    EXPECT_TRUE(ScreenShows(topic, "more than 10 pipes is entered over several forms of 10."));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class CellScreen {
     static constexpr int Rows = 25;
     static constexpr int Cols = 80;
 
+    // Whether (row, col) is a cell of the screen.
     static bool Inside(int row, int col) {
         return row >= 1 && row <= Rows && col >= 1 && col <= Cols;
     }
@@ -36,7 +37,9 @@ class CellScreen {
     // Cells outside the screen are dropped on write and read as a blank.
     const Cell& At(int row, int col) const;
     void Put(int row, int col, Cell cell);
+    // The text's bytes in a row of cells from (row, col), in those colours.
     void PutText(int row, int col, std::string_view text, int fore, int back, bool blink = false);
+    // Every cell of the rectangle (row1, col1)-(row2, col2) set to the cell.
     void Fill(int row1, int col1, int row2, int col2, Cell cell);
 
     // The characters of a row as UTF-8 (code page 437 mapped), for tests and logs.

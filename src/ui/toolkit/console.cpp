@@ -2,10 +2,6 @@
 
 namespace pna {
 
-namespace {
-constexpr auto kDisplayFrame = std::chrono::milliseconds(30);
-}
-
 void Console::Cls() {
     screen_.Fill(1, 1, CellScreen::Rows, CellScreen::Cols,
                  Cell{' ', static_cast<uint8_t>(fore_), static_cast<uint8_t>(back_), false});
@@ -57,11 +53,6 @@ void Console::ScrollUp() {
 
 void Console::Flush() {
     terminal_.Present(screen_);
-    lastFlush_ = std::chrono::steady_clock::now();
-}
-
-void Console::FlushThrottled() {
-    if (std::chrono::steady_clock::now() - lastFlush_ >= kDisplayFrame) Flush();
 }
 
 void Console::WaitKey() {

@@ -3,7 +3,6 @@
 // background, progress lines, and the screen device of the reports (teletype
 // output at the cursor, wrapping at column 80 and scrolling at the bottom).
 
-#include <chrono>
 #include <string_view>
 
 #include "ui/toolkit/cell_screen.hpp"
@@ -17,22 +16,21 @@ class Console {
 
     // Clears the whole screen in the current colours; the cursor goes home.
     void Cls();
+    // Moves the cursor to (row, col); a coordinate off the screen is ignored.
     void Locate(int row, int col);
     // Foreground 0-15, 16-31 the same colours blinking; background 0-7.
     void Color(int fore, int back);
+    // Sets the foreground (and blink) only; the background stays.
     void Color(int fore);
     // Writes at the cursor and moves it on, wrapping after column 80.
     void Print(std::string_view text);
     // Moves the cursor to column 1 of the next row, scrolling at the bottom.
     void NewLine();
+    // The cursor's row.
     int Row() const { return row_; }
-    int Col() const { return col_; }
 
     // Shows the screen now.
     void Flush();
-    // Shows the screen unless it was shown less than a display frame ago, so
-    // that fast progress output does not slow the work it reports.
-    void FlushThrottled();
     // Shows the screen and waits for any key; the key is consumed.
     void WaitKey();
 
@@ -46,7 +44,6 @@ class Console {
     int fore_ = 7;
     int back_ = 0;
     bool blink_ = false;
-    std::chrono::steady_clock::time_point lastFlush_{};
 };
 
 }  // namespace pna

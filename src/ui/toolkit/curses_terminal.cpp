@@ -8,7 +8,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <string>
 
 #include "ui/toolkit/cp437.hpp"
 #include "ui/toolkit/keys.hpp"

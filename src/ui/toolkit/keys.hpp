@@ -41,17 +41,20 @@ enum Key : int {
     KeyAltBase = 0x200,  // KeyAltBase + lower-case letter or digit: Alt+that key
 };
 
+// The key code of Alt with that letter (either case) or digit.
 constexpr int AltKey(char letter) {
     const char lower =
         (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
     return KeyAltBase + static_cast<unsigned char>(lower);
 }
+// Whether the code is an Alt combination, and its letter.
 constexpr bool IsAltKey(int key) {
     return key > KeyAltBase && key < KeyAltBase + 256;
 }
 constexpr char AltKeyLetter(int key) {
     return static_cast<char>(key - KeyAltBase);
 }
+// Whether the key types a code-page-437 character.
 constexpr bool IsCharacterKey(int key) {
     return key >= 32 && key <= 255;
 }

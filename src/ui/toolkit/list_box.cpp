@@ -31,6 +31,11 @@ class ListBox {
     int Run();
 
   private:
+    static constexpr int StillOpen = -1;
+
+    // A click on a button of the box: OK or Cancel give the box's answer; the
+    // list and its scroll bar move the selection and give StillOpen.
+    int OnButton(int button);
     void Draw();
     void DrawRows();
     void Select(int entry);
@@ -51,29 +56,11 @@ int ListBox::Run() {
     for (;;) {
         tk_.RunWindow(focus_ == Focus::Cancel ? kCancel : kOk, 0);
         switch (tk_.LastWindowEvent(0)) {
-            case EventButton:
-                switch (tk_.LastWindowEvent(1)) {
-                    case kOk:
-                        return selected_;
-                    case kCancel:
-                        return 0;
-                    case kListArea:
-                        if (top_ + tk_.LastWindowEvent(17) - 1 <= count_)
-                            Select(top_ + tk_.LastWindowEvent(17) - 1);
-                        break;
-                    case kScrollBar:
-                        if (tk_.LastWindowEvent(19) == -1) {
-                            Select(selected_ - 1);
-                        } else if (tk_.LastWindowEvent(19) == -2) {
-                            Select(selected_ + 1);
-                        } else {
-                            SelectAtTrack(tk_.LastWindowEvent(19));
-                        }
-                        break;
-                    default:
-                        break;
-                }
+            case EventButton: {
+                const int answer = OnButton(tk_.LastWindowEvent(1));
+                if (answer != StillOpen) return answer;
                 break;
+            }
             case EventEnter:
             case EventSpace:
                 return focus_ == Focus::Cancel ? 0 : selected_;
@@ -106,6 +93,33 @@ int ListBox::Run() {
             default:
                 break;
         }
+    }
+}
+
+int ListBox::OnButton(int button) {
+    switch (button) {
+        case kOk:
+            return selected_;
+        case kCancel:
+            return 0;
+        case kListArea: {
+            const int entry = top_ + tk_.LastWindowEvent(17) - 1;
+            if (entry <= count_) Select(entry);
+            return StillOpen;
+        }
+        case kScrollBar: {
+            const int scroll = tk_.LastWindowEvent(19);
+            if (scroll == -1) {
+                Select(selected_ - 1);
+            } else if (scroll == -2) {
+                Select(selected_ + 1);
+            } else {
+                SelectAtTrack(scroll);
+            }
+            return StillOpen;
+        }
+        default:
+            return StillOpen;
     }
 }
 

@@ -29,12 +29,15 @@ class MenuBar : public MenuHook {
     // Item 0 is the title (state -1 absent, 0 disabled, 1 enabled); items 1-20
     // also take state 2 (enabled with a check mark). Text "-" is a separator.
     void SetMenuItem(int menu, int item, int state, std::string_view text, int accessPos);
+    // A key that picks the item wherever the bar is offered events.
     void SetMenuShortcut(int menu, int item, int key);
+    // The bar's colours: normal, access letter, disabled, and the cursor's.
     void SetMenuColors(int fore, int back, int accessFore, int disabledFore, int cursorFore,
                        int cursorBack, int cursorAccessFore);
     // Places the titles and pull-downs; throws ToolkitFatal when the bar is
     // wider than the screen.
     void LayoutMenuBar();
+    // Draws the bar's titles on row 1.
     void ShowMenuBar();
     // Reads one key (waiting for it when wait is set) and lets the bar act on
     // it; returns MenuPick when a pick is pending, else the key read (0: none,
@@ -47,6 +50,7 @@ class MenuBar : public MenuHook {
     // Op 2: -1 when a pick is pending, else 0. Op 0: the picked menu (clears
     // the pick, remembers its item). Op 1: the item remembered by op 0.
     int MenuSelection(int op);
+    // Whether the bar acts on keys and clicks at all.
     void EnableMenuBar();
     void DisableMenuBar();
     bool Enabled() const;

@@ -11,6 +11,7 @@ class MenuHook {
     virtual ~MenuHook() = default;
     // True when the bar took the event (opened itself, ran a shortcut...).
     virtual bool OfferEvent(const InputEvent& event) = 0;
+    // True while a menu pick waits for the command loop to take it.
     virtual bool PickPending() const = 0;
 };
 

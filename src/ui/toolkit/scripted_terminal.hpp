@@ -18,16 +18,21 @@ class ScriptExhausted : public std::exception {
 
 class ScriptedTerminal : public Terminal {
   public:
+    // Queues events for the program to read, in order.
     ScriptedTerminal& Key(int key);
     ScriptedTerminal& Keys(std::string_view text);  // each character as a key press
     ScriptedTerminal& Click(int row, int col);      // press and release at one cell
     ScriptedTerminal& Event(InputEvent event);
 
+    // Keeps the screen as lastPresented and counts it.
     void Present(const CellScreen& screen) override;
+    // Records the screen on view in screensAtWait, then takes the next queued
+    // event; throws ScriptExhausted when there is none.
     InputEvent WaitEvent() override;
     std::optional<InputEvent> PollEvent() override;
     void Beep() override { ++beeps; }
 
+    // True when every queued event has been read.
     bool Empty() const { return events_.empty(); }
 
     int beeps = 0;

@@ -30,6 +30,7 @@ class Terminal {
     virtual InputEvent WaitEvent() = 0;
     // An event if one is waiting, without blocking.
     virtual std::optional<InputEvent> PollEvent() = 0;
+    // Sounds the bell.
     virtual void Beep() = 0;
 };
 

@@ -3,7 +3,7 @@
 // the event loop, the alert and list boxes, and the menu bar, all drawn into
 // one cell screen that a Terminal presents.
 
-#include <array>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +67,7 @@ class Toolkit {
 
     explicit Toolkit(Terminal& terminal);
 
+    // The terminal, the screen the toolkit draws into, and the direct output on it.
     Terminal& terminal() { return terminal_; }
     CellScreen& screen() { return screen_; }
     Console& console() { return console_; }
@@ -74,35 +75,58 @@ class Toolkit {
     void AttachMenuBar(MenuHook& menuBar) { menuBar_ = &menuBar; }
 
     // Windows and drawing (current window, window-relative coordinates).
+
+    // Forgets every window, button, edit field and event; insert mode on.
     void InitWindows();
+    // Opens (or reopens) window 1..MaxWindows on top, saving what it covers;
+    // corners in any order; a window that does not fit is not opened.
     void OpenWindow(int handle, int row1, int col1, int row2, int col2, int textFore, int textBack,
                     int frameFore, int frameBack, int highlight, bool movable, bool closable,
                     bool sizable, bool modal, int border, std::string_view title);
     void CloseWindow(int handle);  // 0 closes every window, top first
+    // The lowest handle no open window uses, 0 when all are in use.
     int FreeWindowHandle() const;
+    // Moves the current window's print cursor.
     void WindowLocate(int row, int col);
     void WindowPrint(int mode, std::string_view text);  // modes -1 and 4
+    // The colours of the current window's later text.
     void SetWindowTextColors(int fore, int back);
+    // A single-line box inside the current window, clipped to its interior.
     void DrawWindowBox(int row1, int col1, int row2, int col2);
+    // A frame-coloured line across the current window at interior row `row`.
     void DrawWindowLine(int row);
 
     // Buttons and edit fields of the current window.
+
+    // Opens (or replaces) a button of a ButtonKind; an unknown kind or state
+    // throws ToolkitFatal.
     void OpenButton(int handle, int state, std::string_view label, int row1, int col1, int row2,
                     int col2, int kind);
+    // Sets and redraws a button's state; a state its kind cannot take is ignored.
     void SetButtonState(int handle, int state);
+    // A button's state, 0 when the current window has no such button.
     int ButtonState(int handle) const;
+    // Opens (or replaces) an edit field; fore and back both 0 take the frame's colours.
     void OpenEditField(int handle, std::string_view text, int row, int col, int fore, int back,
                        int visibleLength, int maxLength);
+    // An edit field's text, empty when the current window has no such field.
     std::string EditFieldText(int handle) const;
     void CloseEditField(int handle);  // 0 removes all of them
 
-    // Events.
+    // Runs the current window until an event, focus on the button or editing the field.
     void RunWindow(int button, int field);
+    // Op 0 latches the last event and returns its code; ops 1-3 and 17-19 read
+    // the latched button, field, window, area row, area column and scroll.
     int LastWindowEvent(int op);
 
     // Ready-made dialogs.
+
+    // A modal box of text lines ("|" between them, printed in WindowPrint mode
+    // `style`) and up to three buttons; returns the number of the button
+    // chosen (Esc: the Cancel button, else 0), 0 when the box does not fit.
     int ShowAlert(int style, std::string_view text, int row1, int col1, int row2, int col2,
                   std::string_view label1, std::string_view label2, std::string_view label3);
+    // Lets the user pick one of the first `count` entries; returns its number, 0 on cancel.
     int ShowListBox(const std::vector<std::string>& list, int count);
 
     // Mouse pointer; the program hides it around its own direct screen output.

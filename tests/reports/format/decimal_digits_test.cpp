@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -80,12 +81,7 @@ TEST(DecimalDigits, RoundingCarriesAndDropsZeros) {
 
 TEST(DecimalDigits, InfinityAndNaNFailAsOverflow) {
     for (double bad : {INFINITY, -INFINITY, NAN}) {
-        try {
-            DigitsOf(bad);
-            ADD_FAILURE() << bad << " was accepted";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.code(), Overflow);
-        }
+        EXPECT_EQ(CodeOf([&] { DigitsOf(bad); }), Overflow) << bad;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/run_time_error.hpp"
+#include "support/code_of.hpp"
 
 namespace pna {
 namespace {
@@ -134,12 +135,7 @@ TEST(FormatByTemplate, ReportRows) {
 }
 
 int FailureCode(std::string_view templ, std::vector<TemplateValue> values) {
-    try {
-        FormatByTemplate(templ, values);
-    } catch (const RunTimeError& error) {
-        return error.code();
-    }
-    return 0;
+    return CodeOf([&] { FormatByTemplate(templ, values); });
 }
 
 TEST(FormatByTemplate, Failures) {

@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "ui/toolkit/keys.hpp"
 #include "ui/toolkit/toolkit_fixture.hpp"

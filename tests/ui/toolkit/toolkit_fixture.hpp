@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/toolkit/cp437.hpp"
+#include "support/screen_text.hpp"
 #include "ui/toolkit/scripted_terminal.hpp"
 #include "ui/toolkit/toolkit.hpp"
 
@@ -32,17 +32,9 @@ class ToolkitTest : public ::testing::Test {
     std::string Text(int row, int col, int length) const {
         return Text(screen(), row, col, length);
     }
+    // The text of `length` cells of `s` from (row, col).
     static std::string Text(const CellScreen& s, int row, int col, int length) {
-        std::string text;
-        for (int c = col; c < col + length; ++c)
-            text += Utf8(Cp437ToUnicode(s.At(row, c).ch));
-        return text;
-    }
-    static std::string Repeat(std::string_view piece, int times) {
-        std::string text;
-        for (int i = 0; i < times; ++i)
-            text += piece;
-        return text;
+        return CellText(s, row, col, length);
     }
     const CellScreen& screen() const { return const_cast<ToolkitTest*>(this)->tk.screen(); }
     // An alert-style window: black on white, highlight 15, modal, single border.
@@ -50,14 +42,6 @@ class ToolkitTest : public ::testing::Test {
               bool modal = true) {
         tk.OpenWindow(handle, row1, col1, row2, col2, 0, 7, 0, 7, 15, false, false, sizable, modal,
                       1, "");
-    }
-    static bool SameCells(const CellScreen& a, const CellScreen& b) {
-        for (int r = 1; r <= CellScreen::Rows; ++r) {
-            for (int c = 1; c <= CellScreen::Cols; ++c) {
-                if (!(a.At(r, c) == b.At(r, c))) return false;
-            }
-        }
-        return true;
     }
 
     ScriptedTerminal term;

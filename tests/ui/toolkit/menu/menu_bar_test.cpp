@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/screen_text.hpp"
 #include "ui/main_screen.hpp"
 #include "ui/toolkit/cp437.hpp"
 #include "ui/toolkit/keys.hpp"
@@ -21,26 +22,9 @@ namespace {
 using MenuRow = MenuEntry;
 const std::span<const MenuEntry> ProgramMenus = ProgramMenuBar();
 
-std::string TrimRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 std::string Padded(std::string text) {
     text.resize(CellScreen::Cols, ' ');
     return text;
-}
-
-testing::AssertionResult SameCells(const CellScreen& actual, const CellScreen& expected) {
-    for (int row = 1; row <= CellScreen::Rows; ++row) {
-        for (int col = 1; col <= CellScreen::Cols; ++col) {
-            if (!(actual.At(row, col) == expected.At(row, col)))
-                return testing::AssertionFailure()
-                       << "cell differs at row " << row << ", col " << col << ": '"
-                       << actual.At(row, col).ch << "' vs '" << expected.At(row, col).ch << "'";
-        }
-    }
-    return testing::AssertionSuccess();
 }
 
 class MenuBarTest : public testing::Test {
@@ -73,7 +57,7 @@ class MenuBarTest : public testing::Test {
         for (const MenuRow& row : ProgramMenus) {
             if (row.item != 0) continue;
             cols.push_back(col);
-            col += static_cast<int>(TrimRight(row.text).size()) + 2;
+            col += static_cast<int>(Trimmed(row.text).size()) + 2;
         }
         return cols;
     }
@@ -104,7 +88,7 @@ TEST_F(MenuBarTest, TitlesLandWhereTheLayoutPlacesThem) {
     int title = 0;
     for (const MenuRow& row : ProgramMenus) {
         if (row.item == 0)
-            expected.replace(cols[title++] - 1, TrimRight(row.text).size(), TrimRight(row.text));
+            expected.replace(cols[title++] - 1, Trimmed(row.text).size(), Trimmed(row.text));
     }
     EXPECT_EQ(expected, Padded(" Utilities  Input  Calculate  Output  Routines  Order"));
     EXPECT_EQ(screen.RowText(1), expected);
@@ -182,7 +166,7 @@ TEST_F(MenuBarTest, OpeningHighlightsTheTitleAndTheFirstItem) {
             shown.At(1, col + title.accessPos - 1),
             (Cell{static_cast<unsigned char>(title.text[title.accessPos - 1]), 12, 0, false}));
         EXPECT_EQ(shown.At(1, col + title.accessPos).fore, 15);
-        const int end = col + static_cast<int>(TrimRight(title.text).size());
+        const int end = col + static_cast<int>(Trimmed(title.text).size());
         EXPECT_EQ(shown.At(1, end), (Cell{' ', 15, 0, false}));
         EXPECT_EQ(shown.At(1, end + 1), (Cell{' ', 0, 7, false}));
         // The first item, highlighted: the check column, then the text.
