@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "model/run_time_error.hpp"
+#include "model/units.hpp"
 #include "reports/format/number_text.hpp"
 #include "shell/dispatch_table.hpp"
 #include "shell/run_time_error_report.hpp"
@@ -38,6 +39,10 @@ void RunUntilExit(App& app) {
 
 void StartUp(App& app) {
     app.run.LastOutputFile = ".prn";
+    // The solver's constants hold from the start, so that a network entered before
+    // any unit choice balances instead of dividing by a zero resistance; the unit
+    // system itself stays unchosen until the user or a retrieve sets it.
+    ResetUnitConstants(app.net);
     // The root directory gets no second "/".
     app.run.HelpFilePath = (std::filesystem::path(app.startDirectory) / "pnahelp.hlp").string();
     app.menus.InitMenus();

@@ -56,6 +56,18 @@ TEST(CalculateCommands, HardyCrossChecksBalancesAndShowsItsProgressThenTheMainSc
     }
 }
 
+TEST(CalculateCommands, ANetworkEnteredBeforeAnyUnitChoiceBalances) {
+    ProgramSession session;
+    session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    session.app.net.units = UnitState{};  // as at start-up: no system chosen
+    session.Keys({Calculate, 'h', KeyEnter}).Run();
+
+    EXPECT_EQ(session.WaitShowing("error occurred"), -1);
+    EXPECT_EQ(session.app.net.units.UnitSystem, "");
+    EXPECT_NEAR(session.app.net.pipes[1].calculatedFlow, PublishedFlows[0],
+                PublishedAgreement * 10);
+}
+
 TEST(CalculateCommands, RunModeShowsTheLastPassOfTheRun) {
     Network expected = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     FakeHydraulicsUi fake;
