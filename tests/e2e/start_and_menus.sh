@@ -26,11 +26,16 @@ for row in 3 13 25; do
     [ -z "$(screen_row "$row" | tr -d ' ')" ] || fail "row $row is not blank"
 done
 
-# F10 opens the first menu.
+# F10 opens the first menu; Right twice reaches Calculate.
 send F10
 wait_for "Online Help Function"
+send Right
+wait_for "Start New Design"
+send Right
+wait_for "Inconsistency"
+expect_not_seen "Online Help Function"
 send Escape
-wait_gone "Online Help Function"
+wait_gone "Inconsistency"
 
 # Alt+C opens Calculate; Right from Utilities reaches Input.
 send M-c
