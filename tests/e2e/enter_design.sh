@@ -105,4 +105,37 @@ cmp "$PNA_WORKDIR/expected" "$PNA_WORKDIR/oneloop.pna" ||
 
 send C-x
 wait_for "PNA-EXIT=0"
+
+# The program started again: retrieve the design through the directory dialog
+# and save it under another name; both files are the layout.
+restart_pna
+dismiss_about_box
+send M-u
+wait_for "Retrieve A Design File"
+send r
+wait_for "Enter Search Directory"
+send Enter
+wait_for "oneloop.pna"
+send Enter
+wait_for "You selected $PNA_WORKDIR/oneloop.pna"
+send Enter
+wait_gone "You selected"
+expect_not_seen "A problem occurred"
+send M-u
+wait_for "Save a Design File"
+send s
+wait_for "Enter a file name (no extension)"
+send -l again
+send Enter
+wait_gone "Enter a file name"
+for i in $(seq 1 100); do
+    [ -s "$PNA_WORKDIR/again.pna" ] && break
+    sleep 0.05
+done
+cmp "$PNA_WORKDIR/expected" "$PNA_WORKDIR/again.pna" ||
+    fail "the design saved after a retrieve differs: $(od -c "$PNA_WORKDIR/again.pna" | head -20)"
+cmp "$PNA_WORKDIR/expected" "$PNA_WORKDIR/oneloop.pna" || fail "the retrieved design changed"
+
+send C-x
+wait_for "PNA-AGAIN=0"
 echo "PASS enter_design"

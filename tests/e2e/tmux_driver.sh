@@ -19,6 +19,13 @@ start_pna() {
     tmx send-keys -t "$E2E_SESSION" "cd '$dir' && '$bin'; echo PNA-EXIT=\$?" Enter
 }
 
+# Starts pna again in the terminal's shell, after it has ended.
+restart_pna() {
+    local bin
+    bin="$(cd "$(dirname "$PNA_BIN")" && pwd)/$(basename "$PNA_BIN")"
+    tmx send-keys -t "$E2E_SESSION" "clear; '$bin'; echo PNA-AGAIN=\$?" Enter
+}
+
 stop_tmux() { tmx kill-server >/dev/null 2>&1 || true; }
 
 screen_text() { tmx capture-pane -p -t "$E2E_SESSION"; }
