@@ -53,7 +53,7 @@ def main():
         centre = 1 + (Fraction(i) + Fraction(1, 2)) / count
         reciprocal = Fraction(round(Fraction(1 << RECIPROCAL_BITS) / centre), 1 << RECIPROCAL_BITS)
         hi, lo = split(power(1 / mpmath.mpf(reciprocal.numerator) * reciprocal.denominator, EXPONENT))
-        out.append(f"    {{{float(reciprocal).hex()}, {hi.hex()}, {lo.hex()}}},")
+        out.append(f"    {{{float(reciprocal).hex()}, {{{hi.hex()}, {lo.hex()}}}}},")
     out.append("}};")
     out.append("")
     # (1 + r)^a = 1 + a r + c2 r^2 + ...: the binomial coefficients from c2 on.
