@@ -17,17 +17,7 @@ start_pna
 tmx pipe-pane -o -t "$E2E_SESSION" "cat >> '$PNA_WORKDIR/terminal.log'"
 dismiss_about_box
 
-# Utilities > Retrieve A Design File: the search directory, the file, the note.
-send M-u
-wait_for "Retrieve A Design File"
-send r
-wait_for "Enter Search Directory"
-send Enter
-wait_for "jeppson_2loop.p"  # the list box shows 15 characters
-send Enter
-wait_for "You selected $PNA_WORKDIR/jeppson_2loop.pna"
-send Enter
-wait_gone "You selected"
+retrieve_design jeppson_2loop.pna
 
 # Calculate > Hardy Cross: the consistency check first, then the passes.
 send M-c

@@ -62,19 +62,7 @@ send Enter                                   # OK
 wait_gone "Now use <Calculate>"
 expect_row 1 " Utilities  Input  Calculate  Output  Routines  Order                          "
 
-# Utilities > Save a Design File: the field holds the directory; add the name.
-send M-u
-wait_for "Save a Design File"
-send s
-wait_for "Enter a file name (no extension)"
-wait_for "$PNA_WORKDIR/"
-send -l oneloop
-send Enter
-wait_gone "Enter a file name"
-for i in $(seq 1 100); do
-    [ -s "$PNA_WORKDIR/oneloop.pna" ] && break
-    sleep 0.05
-done
+save_design oneloop
 
 # The layout: the unit system; the counts as loops, nodes, pipes; the loop;
 # each pipe with the coordinates of the node of its number; each node's
@@ -110,28 +98,8 @@ wait_for "PNA-EXIT=0"
 # and save it under another name; both files are the layout.
 restart_pna
 dismiss_about_box
-send M-u
-wait_for "Retrieve A Design File"
-send r
-wait_for "Enter Search Directory"
-send Enter
-wait_for "oneloop.pna"
-send Enter
-wait_for "You selected $PNA_WORKDIR/oneloop.pna"
-send Enter
-wait_gone "You selected"
-expect_not_seen "A problem occurred"
-send M-u
-wait_for "Save a Design File"
-send s
-wait_for "Enter a file name (no extension)"
-send -l again
-send Enter
-wait_gone "Enter a file name"
-for i in $(seq 1 100); do
-    [ -s "$PNA_WORKDIR/again.pna" ] && break
-    sleep 0.05
-done
+retrieve_design oneloop.pna
+save_design again
 cmp "$PNA_WORKDIR/expected" "$PNA_WORKDIR/again.pna" ||
     fail "the design saved after a retrieve differs: $(od -c "$PNA_WORKDIR/again.pna" | head -20)"
 cmp "$PNA_WORKDIR/expected" "$PNA_WORKDIR/oneloop.pna" || fail "the retrieved design changed"

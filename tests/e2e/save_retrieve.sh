@@ -13,32 +13,9 @@ cp "$EXAMPLE" "$PNA_WORKDIR/jeppson_2loop.pna"
 start_pna
 dismiss_about_box
 
-# Utilities > Retrieve A Design File: the directory as proposed, the one file.
-send M-u
-wait_for "Retrieve A Design File"
-send r
-wait_for "Enter Search Directory"
-wait_for "$PNA_WORKDIR"
-send Enter
-wait_for "jeppson_2loop.p"
-send Enter
-wait_for "You selected $PNA_WORKDIR/jeppson_2loop.pna"
-send Enter
-wait_gone "You selected"
-expect_not_seen "A problem occurred"
+retrieve_design jeppson_2loop.pna
 
-# Utilities > Save a Design File: the field holds the directory; add the name.
-send M-u
-wait_for "Save a Design File"
-send s
-wait_for "Enter a file name (no extension)"
-wait_for "$PNA_WORKDIR/"
-send "again" Enter
-wait_gone "Enter a file name"
-for i in $(seq 1 100); do
-    [ -s "$PNA_WORKDIR/again.pna" ] && break
-    sleep 0.05
-done
+save_design again
 cmp "$EXAMPLE" "$PNA_WORKDIR/again.pna" || fail "the saved design differs from the example"
 cmp "$EXAMPLE" "$PNA_WORKDIR/jeppson_2loop.pna" || fail "the retrieved design changed"
 [ "$(ls -A "$PNA_WORKDIR" | sort | tr '\n' ' ')" = "again.pna jeppson_2loop.pna " ] ||

@@ -72,6 +72,42 @@ dismiss_about_box() {
     wait_gone "Revision 6"
 }
 
+# Utilities > Retrieve A Design File from the working directory as proposed,
+# where the named design is the first file listed.
+retrieve_design() {
+    local name=$1
+    send M-u
+    wait_for "Retrieve A Design File"
+    send r
+    wait_for "Enter Search Directory"
+    send Enter
+    wait_for "${name:0:15}"  # the list box shows 15 characters
+    send Enter
+    wait_for "You selected $PNA_WORKDIR/$name"
+    send Enter
+    wait_gone "You selected"
+    expect_not_seen "A problem occurred"
+}
+
+# Utilities > Save a Design File as NAME in the working directory; waits until
+# the file is there.
+save_design() {
+    local name=$1 i
+    send M-u
+    wait_for "Save a Design File"
+    send s
+    wait_for "Enter a file name (no extension)"
+    wait_for "$PNA_WORKDIR/"
+    send -l "$name"
+    send Enter
+    wait_gone "Enter a file name"
+    for i in $(seq 1 100); do
+        [ -s "$PNA_WORKDIR/$name.pna" ] && return 0
+        sleep 0.05
+    done
+    fail "no $name.pna was saved"
+}
+
 # Fails unless screen row N shows the text (trailing blanks aside).
 expect_row() {
     local row=$1 text
