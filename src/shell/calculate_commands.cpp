@@ -1,5 +1,6 @@
 #include "shell/calculate_commands.hpp"
 
+#include "forms/item_form.hpp"
 #include "hydraulics/assumed_flows.hpp"
 #include "hydraulics/consistency_check.hpp"
 #include "hydraulics/hardy_cross.hpp"
@@ -34,14 +35,7 @@ void StepHardyCrossCommand(App& app) {
 }
 
 void SwapTwoNodesCommand(App& app) {
-    if (app.net.nodeCount == 0) {
-        app.tk.ShowAlert(4,
-                         "There is no initial information available to|determine the number of "
-                         "loops in the system.|Please go to <Input> , <Initial Information>|and "
-                         "input this data.",
-                         9, 10, 15, 70, "", "", "");
-        return;
-    }
+    if (NoInitialInformation(app, app.net.nodeCount)) return;
     FormRecord form;
     form.title = "  Input Information for Node Swap";
     form.fieldCount = 2;
