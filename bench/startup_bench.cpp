@@ -5,7 +5,7 @@
 
 #include "app/app.hpp"
 #include "shell/command_loop.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
+#include "toolkit/scripted_terminal.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "app/spooler_printer.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
-#include "ui/toolkit/menu_bar.hpp"
-#include "ui/toolkit/terminal.hpp"
-#include "ui/toolkit/toolkit.hpp"
+#include "toolkit/menu_bar.hpp"
+#include "toolkit/terminal.hpp"
+#include "toolkit/toolkit.hpp"
 
 namespace pna {
 

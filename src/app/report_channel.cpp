@@ -4,8 +4,8 @@
 
 #include "app/printer.hpp"
 #include "model/run_time_error.hpp"
-#include "reports/format/number_text.hpp"
-#include "ui/toolkit/console.hpp"
+#include "format/number_text.hpp"
+#include "toolkit/console.hpp"
 
 namespace pna {
 

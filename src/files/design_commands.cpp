@@ -1,6 +1,6 @@
 #include "files/design_commands.hpp"
 
-#include "files/design_file.hpp"
+#include "designfile/design_file.hpp"
 #include "files/file_dialogs.hpp"
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"

@@ -7,7 +7,7 @@
 #include "forms/loop_form.hpp"
 #include "forms/node_form.hpp"
 #include "forms/pipe_form.hpp"
-#include "reports/format/number_text.hpp"
+#include "format/number_text.hpp"
 
 namespace pna {
 

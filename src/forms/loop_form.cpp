@@ -4,7 +4,7 @@
 
 #include "forms/item_form.hpp"
 #include "model/checked_math.hpp"
-#include "reports/format/number_text.hpp"
+#include "format/number_text.hpp"
 #include "ui/form_values.hpp"
 #include "ui/number_from_text.hpp"
 

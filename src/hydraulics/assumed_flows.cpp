@@ -5,7 +5,7 @@
 
 #include "hydraulics/consistency_check.hpp"
 #include "model/checked_math.hpp"
-#include "reports/format/number_text.hpp"
+#include "format/number_text.hpp"
 
 namespace pna {
 namespace {

@@ -10,7 +10,7 @@
 #include "hydraulics/pipe_lengths.hpp"
 #include "hydraulics/working_units.hpp"
 #include "model/checked_math.hpp"
-#include "reports/format/format_by_template.hpp"
+#include "format/format_by_template.hpp"
 
 namespace pna {
 namespace {

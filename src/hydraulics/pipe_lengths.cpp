@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/checked_math.hpp"
-#include "reports/format/number_text.hpp"
+#include "format/number_text.hpp"
 
 namespace pna {
 namespace {

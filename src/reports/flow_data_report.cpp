@@ -3,7 +3,7 @@
 #include <string>
 
 #include "reports/destination.hpp"
-#include "reports/format/format_by_template.hpp"
+#include "format/format_by_template.hpp"
 #include "reports/report_pages.hpp"
 
 namespace pna {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "reports/destination.hpp"
-#include "reports/format/format_by_template.hpp"
+#include "format/format_by_template.hpp"
 #include "ui/main_screen.hpp"
 
 namespace pna {

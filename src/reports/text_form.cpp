@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/whole_file.hpp"
+#include "designfile/whole_file.hpp"
 #include "reports/destination.hpp"
 #include "ui/main_screen.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"
-#include "reports/format/number_text.hpp"
+#include "format/number_text.hpp"
 #include "shell/dispatch_table.hpp"
 #include "shell/run_time_error_report.hpp"
 #include "ui/main_screen.hpp"

@@ -10,8 +10,8 @@
 
 #include "app/app.hpp"
 #include "shell/command_loop.hpp"
-#include "ui/toolkit/curses_terminal.hpp"
-#include "ui/toolkit/toolkit.hpp"
+#include "toolkit/curses_terminal.hpp"
+#include "toolkit/toolkit.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/run_time_error_report.hpp"
 
-#include "reports/format/number_text.hpp"
+#include "format/number_text.hpp"
 #include "ui/main_screen.hpp"
 
 namespace pna {

@@ -1,7 +1,7 @@
 #include "ui/form_values.hpp"
 
 #include "model/checked_math.hpp"
-#include "reports/format/number_text.hpp"
+#include "format/number_text.hpp"
 #include "ui/number_from_text.hpp"
 
 namespace pna {

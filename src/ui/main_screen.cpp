@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "ui/toolkit/cp437.hpp"
-#include "ui/toolkit/keys.hpp"
+#include "toolkit/cp437.hpp"
+#include "toolkit/keys.hpp"
 
 namespace pna {
 

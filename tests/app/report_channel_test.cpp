@@ -7,8 +7,8 @@
 #include "app/capture_printer.hpp"
 #include "support/code_of.hpp"
 #include "support/temp_dir.hpp"
-#include "ui/toolkit/console.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
+#include "toolkit/console.hpp"
+#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/design_file.hpp"
+#include "designfile/design_file.hpp"
 #include "model/run_time_error.hpp"
 
 namespace {

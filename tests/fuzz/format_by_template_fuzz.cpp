@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/run_time_error.hpp"
-#include "reports/format/format_by_template.hpp"
-#include "reports/format/number_text.hpp"
+#include "format/format_by_template.hpp"
+#include "format/number_text.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "reports/flow_data_report.hpp"
 #include "reports/node_data_report.hpp"
 #include "support/temp_dir.hpp"
-#include "ui/toolkit/cp437.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
+#include "toolkit/cp437.hpp"
+#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {

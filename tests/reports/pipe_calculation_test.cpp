@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/capture_printer.hpp"
-#include "ui/toolkit/cp437.hpp"
-#include "ui/toolkit/keys.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
+#include "toolkit/cp437.hpp"
+#include "toolkit/keys.hpp"
+#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {

@@ -8,8 +8,8 @@
 #include "shell/dispatch_table.hpp"
 #include "shell/run_time_error_report.hpp"
 #include "support/screen_text.hpp"
-#include "ui/toolkit/keys.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
+#include "toolkit/keys.hpp"
+#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {

@@ -10,8 +10,8 @@
 #include "app/app.hpp"
 #include "shell/command_loop.hpp"
 #include "support/screen_text.hpp"
-#include "ui/toolkit/keys.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
+#include "toolkit/keys.hpp"
+#include "toolkit/scripted_terminal.hpp"
 
 namespace pna::testing {
 

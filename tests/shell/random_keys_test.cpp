@@ -10,8 +10,8 @@
 #include "app/app.hpp"
 #include "app/capture_printer.hpp"
 #include "shell/command_loop.hpp"
-#include "ui/toolkit/keys.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
+#include "toolkit/keys.hpp"
+#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {

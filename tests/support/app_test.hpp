@@ -12,8 +12,8 @@
 #include "app/capture_printer.hpp"
 #include "support/screen_text.hpp"
 #include "support/temp_dir.hpp"
-#include "ui/toolkit/keys.hpp"
-#include "ui/toolkit/scripted_terminal.hpp"
+#include "toolkit/keys.hpp"
+#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 

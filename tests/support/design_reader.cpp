@@ -1,6 +1,6 @@
 #include "support/design_reader.hpp"
 
-#include "files/design_file.hpp"
+#include "designfile/design_file.hpp"
 #include "model/units.hpp"
 
 namespace pna::testing {

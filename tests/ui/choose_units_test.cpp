@@ -1,6 +1,6 @@
 #include "ui/choose_units.hpp"
 
-#include "reports/format/number_text.hpp"
+#include "format/number_text.hpp"
 #include "ui/dialog_fixture.hpp"
 
 namespace pna {

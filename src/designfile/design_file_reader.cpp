@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <utility>
+
+#include "designfile/design_file.hpp"
+#include "designfile/design_layout.hpp"
+#include "designfile/number_token.hpp"
+#include "designfile/whole_file.hpp"
+#include "model/run_time_error.hpp"
+
+namespace pna {
+namespace {
+
+// The text of a design file: its first line whole, then one number token at a time.
+class DesignFileScanner {
+  public:
+    explicit DesignFileScanner(std::string_view bytes) : rest_(bytes) {}
+
+    std::string_view FirstLine() {
+        const std::size_t end = rest_.find('\n');
+        const std::string_view line = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        return line;
+    }
+
+    // The next run of characters between separators; none left -> code 62.
+    std::string_view NextToken() {
+        const std::size_t start = rest_.find_first_not_of(Separators);
+        if (start == std::string_view::npos) throw RunTimeError(InputPastEnd);
+        rest_.remove_prefix(start);
+        const std::size_t end = std::min(rest_.find_first_of(Separators), rest_.size());
+        const std::string_view token = rest_.substr(0, end);
+        rest_.remove_prefix(end);
+        return token;
+    }
+
+  private:
+    static constexpr std::string_view Separators = " ,\r\n";
+    std::string_view rest_;
+};
+
+// Stores each value of the layout as it is read.
+class LayoutReader {
+  public:
+    explicit LayoutReader(DesignFileScanner& scanner) : scanner_(scanner) {}
+
+    // Counts name table slots: a negative count or one beyond the table -> code 9.
+    void Count(int16_t& count, int capacity) {
+        const int16_t value = IntegerFromToken(scanner_.NextToken());
+        if (value < 0 || value > capacity) throw RunTimeError(SubscriptOutOfRange);
+        count = value;
+    }
+    void Integer(int16_t& value) { value = IntegerFromToken(scanner_.NextToken()); }
+    void Real(float& value) { value = RealFromToken(scanner_.NextToken()); }
+
+  private:
+    DesignFileScanner& scanner_;
+};
+
+}  // namespace
+
+void ReadDesignFile(std::string_view bytes, Network& net) {
+    // Read into a copy and take it over only when the whole file was read, so that a
+    // failure never leaves half the old and half the new network.
+    Network scratch = net;
+    DesignFileScanner scanner(bytes);
+    const std::string_view firstLine = scanner.FirstLine();
+    scratch.units.UnitSystem = firstLine.starts_with('M') ? "Metric" : "English";
+    LayoutReader reader(scanner);
+    WalkDesignLayout(scratch, reader);
+    net = std::move(scratch);
+}
+
+void LoadDesignFile(const std::string& path, Network& net) {
+    ReadDesignFile(ReadWholeFile(path), net);
+}
+
+}  // namespace pna

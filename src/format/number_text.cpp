@@ -1,0 +1,55 @@
+#include "format/number_text.hpp"
+
+#include <cstdlib>
+
+#include "format/decimal_digits.hpp"
+
+namespace pna {
+namespace {
+
+constexpr int FreeFormDigits = 7;
+
+char SignCharacter(const DecimalDigits& value) {
+    return value.negative ? '-' : ' ';
+}
+
+// Fixed form while the digits stay within 7 places of the point, else the
+// exponent form with at least two exponent digits.
+std::string FreeForm(const DecimalDigits& value) {
+    if (value.IsZero()) return "0";
+    const int count = static_cast<int>(value.digits.size());
+    const int lastPower = value.point - count;
+    std::string text;
+    if (std::abs(lastPower) <= FreeFormDigits && value.point <= FreeFormDigits) {
+        if (lastPower >= 0) {
+            text.append(value.digits).append(lastPower, '0');
+        } else if (value.point > 0) {
+            text.append(value.digits, 0, value.point).append(1, '.');
+            text.append(value.digits, value.point);
+        } else {
+            text.append(1, '.').append(-value.point, '0').append(value.digits);
+        }
+        return text;
+    }
+    text.append(1, value.digits[0]);
+    if (count > 1) text.append(1, '.').append(value.digits, 1);
+    const int exponent = value.point - 1;
+    const std::string exponentDigits = std::to_string(std::abs(exponent));
+    text.append(exponent < 0 ? "E-" : "E+");
+    if (exponentDigits.size() < 2) text.append(1, '0');
+    return text.append(exponentDigits);
+}
+
+}  // namespace
+
+std::string NumberText(int16_t value) {
+    const DecimalDigits digits = DigitsOf(value);
+    return SignCharacter(digits) + FreeForm(digits);
+}
+
+std::string NumberText(float value) {
+    const DecimalDigits digits = RoundToSignificant(DigitsOf(double{value}), FreeFormDigits);
+    return SignCharacter(digits) + FreeForm(digits);
+}
+
+}  // namespace pna

@@ -1,0 +1,318 @@
+#include "toolkit/curses_terminal.hpp"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "toolkit/cp437.hpp"
+#include "toolkit/keys.hpp"
+
+namespace pna {
+
+namespace {
+
+// What a signal handler needs to put the terminal back: the line settings from
+// before start-up and the bytes that leave the alternate screen, show the
+// cursor, reset colours and stop mouse reports. A handler can reach nothing but
+// static storage, so this is the one piece of file-level state.
+struct SignalRestore {
+    termios saved{};
+    bool haveSaved = false;
+    char bytes[256] = {};
+    size_t length = 0;
+};
+SignalRestore gRestore;
+
+void AppendRestore(const char* text) {
+    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+    const size_t n = std::strlen(text);
+    if (gRestore.length + n >= sizeof gRestore.bytes) return;
+    std::memcpy(gRestore.bytes + gRestore.length, text, n);
+    gRestore.length += n;
+}
+
+void RestoreOnSignal(int sig) {
+    if (gRestore.haveSaved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &gRestore.saved);
+    if (gRestore.length > 0) {
+        [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, gRestore.bytes, gRestore.length);
+    }
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void InstallSignalRestore() {
+    AppendRestore(tigetstr(const_cast<char*>("sgr0")));
+    AppendRestore(tigetstr(const_cast<char*>("cnorm")));
+    AppendRestore("\033[?1000l\033[?1002l\033[?1006l");
+    AppendRestore(tigetstr(const_cast<char*>("rmcup")));
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        std::signal(sig, RestoreOnSignal);
+    }
+}
+
+// DOS colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+// 6 brown, 7 white) to the curses order.
+constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+chtype AsciiGlyph(unsigned char ch) {
+    switch (ch) {
+        case 196:
+        case 205:
+            return ACS_HLINE;
+        case 179:
+        case 186:
+            return ACS_VLINE;
+        case 218:
+        case 201:
+            return ACS_ULCORNER;
+        case 191:
+        case 187:
+            return ACS_URCORNER;
+        case 192:
+        case 200:
+            return ACS_LLCORNER;
+        case 217:
+        case 188:
+            return ACS_LRCORNER;
+        case 195:
+        case 204:
+            return ACS_LTEE;
+        case 180:
+        case 185:
+            return ACS_RTEE;
+        case 194:
+        case 203:
+            return ACS_TTEE;
+        case 193:
+        case 202:
+            return ACS_BTEE;
+        case 197:
+        case 206:
+            return ACS_PLUS;
+        case 250:
+        case 249:
+        case 7:
+            return ACS_BULLET;
+        case 219:
+            return ACS_BLOCK;
+        case 176:
+        case 177:
+        case 178:
+            return ACS_CKBOARD;
+        case 24:
+            return ACS_UARROW;
+        case 25:
+            return ACS_DARROW;
+        case 26:
+            return ACS_RARROW;
+        case 27:
+            return ACS_LARROW;
+        case 4:
+            return ACS_DIAMOND;
+        default:
+            break;
+    }
+    if (ch >= 32 && ch < 127) return ch;
+    return ch == 0 ? ' ' : '?';
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+    if (tcgetattr(STDIN_FILENO, &gRestore.saved) == 0) gRestore.haveSaved = true;
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    set_escdelay(25);  // Esc must answer at once
+    initscr();
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    curs_set(0);
+    if (has_colors()) {
+        start_color();
+        colors_ = true;
+        brightColors_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+        const int fores = brightColors_ ? 16 : 8;
+        for (int fore = 0; fore < fores; ++fore) {
+            for (int back = 0; back < 8; ++back) {
+                const int pair = ColorPair(fore, back);
+                if (pair <= 0 || pair >= COLOR_PAIRS) continue;
+                const short curses =
+                    static_cast<short>(kCursesColor[fore & 7] + (fore >= 8 ? 8 : 0));
+                init_pair(static_cast<short>(pair), curses, kCursesColor[back]);
+            }
+        }
+        if (!brightColors_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    }
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED, nullptr);
+    mouseinterval(0);
+    const char* ctrlEnd = "kEND5";
+    extended_.ctrlEnd = key_defined(ctrlEnd) > 0 ? key_defined(ctrlEnd) : -1;
+    InstallSignalRestore();
+    clear();
+    refresh();
+}
+
+CursesTerminal::~CursesTerminal() {
+    endwin();
+    // The program ends on a cleared screen.
+    std::fputs("\033[H\033[2J", stdout);
+    std::fflush(stdout);
+}
+
+int CursesTerminal::ColorPair(int fore, int back) const {
+    if (brightColors_) return 1 + fore * 8 + back;
+    // Eight colours: pair 0 is white on black by default and cannot be changed.
+    // Black on black shares it too: such text is never meant to be read.
+    const int pair = (fore & 7) * 8 + back;
+    return pair == 7 * 8 ? 0 : pair;
+}
+
+bool CursesTerminal::Fits() const {
+    return LINES >= CellScreen::Rows && COLS >= CellScreen::Cols;
+}
+
+void CursesTerminal::ShowSizeNotice() {
+    erase();
+    attrset(A_NORMAL);
+    mvaddnstr(0, 0, "PNA needs a terminal of at least 80 x 25. Please enlarge it.", COLS);
+    refresh();
+}
+
+void CursesTerminal::HandleResize() {
+    clear();
+    everShown_ = false;
+    if (Fits()) {
+        Present(wanted_);
+    } else {
+        ShowSizeNotice();
+    }
+}
+
+void CursesTerminal::DrawCell(int row, int col, const Cell& cell) {
+    attr_t attrs = A_NORMAL;
+    if (cell.blink) attrs |= A_BLINK;
+    int pair = 0;
+    if (colors_) {
+        pair = ColorPair(cell.fore, cell.back);
+        if (!brightColors_ && cell.fore >= 8) attrs |= A_BOLD;
+    } else {
+        if (cell.back == 7) attrs |= A_REVERSE;
+        if (cell.fore >= 8) attrs |= A_BOLD;
+    }
+    if (utf8_) {
+        wchar_t text[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)), 0};
+        cchar_t glyph;
+        setcchar(&glyph, text, attrs, static_cast<short>(pair), nullptr);
+        mvadd_wch(row - 1, col - 1, &glyph);
+    } else {
+        mvaddch(row - 1, col - 1, AsciiGlyph(cell.ch) | attrs | COLOR_PAIR(pair));
+    }
+}
+
+void CursesTerminal::Present(const CellScreen& screen) {
+    wanted_ = screen;
+    if (!Fits()) {
+        ShowSizeNotice();
+        return;
+    }
+    for (int row = 1; row <= CellScreen::Rows; ++row) {
+        for (int col = 1; col <= CellScreen::Cols; ++col) {
+            const Cell& cell = screen.At(row, col);
+            // The bottom-right cell is drawn too: ncurses handles the scroll risk.
+            if (everShown_ && cell == shown_.At(row, col)) continue;
+            DrawCell(row, col, cell);
+            shown_.Put(row, col, cell);
+        }
+    }
+    everShown_ = true;
+    if (screen.cursor.visible) {
+        curs_set(1);
+        move(screen.cursor.row - 1, screen.cursor.col - 1);
+    } else {
+        curs_set(0);
+    }
+    refresh();
+}
+
+std::optional<InputEvent> CursesTerminal::DecodeMouse() {
+    MEVENT mouse;
+    if (getmouse(&mouse) != OK) return std::nullopt;
+    const int row = mouse.y + 1;
+    const int col = mouse.x + 1;
+    if (mouse.bstate & BUTTON1_PRESSED) return InputEvent::MouseDown(row, col);
+    if (mouse.bstate & BUTTON1_RELEASED) return InputEvent::MouseUp(row, col);
+    if (mouse.bstate & BUTTON1_CLICKED) {
+        pending_.push_back(InputEvent::MouseUp(row, col));
+        return InputEvent::MouseDown(row, col);
+    }
+    return std::nullopt;
+}
+
+std::optional<InputEvent> CursesTerminal::ReadEvent(bool block) {
+    if (!pending_.empty()) {
+        const InputEvent event = pending_.front();
+        pending_.pop_front();
+        return event;
+    }
+    timeout(block ? -1 : 0);
+    wint_t ch = 0;
+    const int status = get_wch(&ch);
+    if (status == ERR) return std::nullopt;
+    if (status == KEY_CODE_YES) {
+        if (ch == KEY_RESIZE) {
+            HandleResize();
+            return std::nullopt;
+        }
+        if (ch == KEY_MOUSE) return DecodeMouse();
+        const int key = DecodeFunctionKey(static_cast<int>(ch), extended_);
+        if (key == 0) return std::nullopt;
+        return InputEvent::Press(key);
+    }
+    if (ch == 27) {
+        // Alt+key arrives as Esc and the key at once; a lone Esc has nothing behind it.
+        timeout(0);
+        wint_t next = 0;
+        const int nextStatus = get_wch(&next);
+        if (nextStatus == OK) {
+            if (const int alt = DecodeAltFollower(next); alt != 0) return InputEvent::Press(alt);
+            if (const int key = DecodeCharacter(next); key != 0)
+                pending_.push_back(InputEvent::Press(key));
+        } else if (nextStatus == KEY_CODE_YES) {
+            if (const int key = DecodeFunctionKey(static_cast<int>(next), extended_); key != 0) {
+                pending_.push_back(InputEvent::Press(key));
+            }
+        }
+        return InputEvent::Press(KeyEsc);
+    }
+    const int key = DecodeCharacter(ch);
+    if (key == 0) return std::nullopt;
+    return InputEvent::Press(key);
+}
+
+InputEvent CursesTerminal::WaitEvent() {
+    for (;;) {
+        std::optional<InputEvent> event = ReadEvent(true);
+        // While the terminal is too small the screen cannot be seen: ignore input.
+        if (event && Fits()) return *event;
+    }
+}
+
+std::optional<InputEvent> CursesTerminal::PollEvent() {
+    std::optional<InputEvent> event = ReadEvent(false);
+    if (event && !Fits()) return std::nullopt;
+    return event;
+}
+
+void CursesTerminal::Beep() {
+    beep();
+}
+
+}  // namespace pna

@@ -1,0 +1,46 @@
+#pragma once
+// The real terminal, through ncurses: presents the 80x25 cell screen at the
+// top left of the terminal and reads keys and the mouse.
+
+#include <deque>
+#include <optional>
+
+#include "toolkit/cell_screen.hpp"
+#include "toolkit/key_decoder.hpp"
+#include "toolkit/terminal.hpp"
+
+namespace pna {
+
+class CursesTerminal : public Terminal {
+  public:
+    CursesTerminal();
+    ~CursesTerminal() override;
+    CursesTerminal(const CursesTerminal&) = delete;
+    CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+    void Present(const CellScreen& screen) override;
+    InputEvent WaitEvent() override;
+    std::optional<InputEvent> PollEvent() override;
+    void Beep() override;
+
+  private:
+    // One event, waiting for it when block is set.
+    std::optional<InputEvent> ReadEvent(bool block);
+    std::optional<InputEvent> DecodeMouse();
+    bool Fits() const;
+    void ShowSizeNotice();
+    void HandleResize();
+    void DrawCell(int row, int col, const Cell& cell);
+    int ColorPair(int fore, int back) const;
+
+    CellScreen wanted_;  // what the program last presented
+    CellScreen shown_;   // what the terminal shows
+    bool everShown_ = false;
+    bool utf8_ = false;
+    bool colors_ = false;
+    bool brightColors_ = false;
+    ExtendedKeys extended_;
+    std::deque<InputEvent> pending_;
+};
+
+}  // namespace pna

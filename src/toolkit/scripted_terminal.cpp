@@ -1,0 +1,43 @@
+#include "toolkit/scripted_terminal.hpp"
+
+namespace pna {
+
+ScriptedTerminal& ScriptedTerminal::Key(int key) {
+    return Event(InputEvent::Press(key));
+}
+
+ScriptedTerminal& ScriptedTerminal::Keys(std::string_view text) {
+    for (unsigned char ch : text)
+        Key(ch);
+    return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::Click(int row, int col) {
+    Event(InputEvent::MouseDown(row, col));
+    return Event(InputEvent::MouseUp(row, col));
+}
+
+ScriptedTerminal& ScriptedTerminal::Event(InputEvent event) {
+    events_.push_back(event);
+    return *this;
+}
+
+void ScriptedTerminal::Present(const CellScreen& screen) {
+    ++presents;
+    lastPresented = screen;
+}
+
+InputEvent ScriptedTerminal::WaitEvent() {
+    screensAtWait.push_back(lastPresented);
+    if (events_.empty()) throw ScriptExhausted();
+    InputEvent event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+std::optional<InputEvent> ScriptedTerminal::PollEvent() {
+    if (events_.empty()) return std::nullopt;
+    return WaitEvent();
+}
+
+}  // namespace pna
