@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "hydraulics/pipe_lengths.hpp"
 #include "hydraulics/scripted_analysis.hpp"
@@ -201,6 +203,176 @@ TEST(HardyCross, ALoopWithoutFlowEndsInTheErrorReport) {
     testing::AddLoop(net, {5, 6});
     ScriptedAnalysis run;
     EXPECT_EQ(CodeOf([&] { HardyCross(net, run, run); }), DivisionByZero);
+}
+
+}  // namespace
+}  // namespace pna
+
+namespace pna {
+namespace {
+
+using testing::ScriptedAnalysis;
+
+// What the user entered, as a run may not change it: the whole network but
+// the results (and the lengths the run computes from coordinates).
+Network WithResultsOf(Network entered, const Network& solved) {
+    for (int p = 1; p <= entered.pipeCount; ++p) {
+        entered.pipes[p].calculatedFlow = solved.pipes[p].calculatedFlow;
+        entered.pipes[p].headLoss = solved.pipes[p].headLoss;
+    }
+    for (int n = 2; n <= entered.nodeCount; ++n)
+        entered.nodes[n].pressureHead = solved.nodes[n].pressureHead;
+    for (int n = 1; n <= entered.nodeCount; ++n)
+        entered.nodes[n].totalHead = solved.nodes[n].totalHead;
+    return entered;
+}
+
+TEST(HardyCross, ARunChangesNoEnteredValueToTheLastBit) {
+    for (const char* file : {"jeppson_2loop_metric.pna", "jeppson_2loop.pna"}) {
+        for (const bool coordinates : {false, true}) {
+            Network net = ReadDesign(TestDataPath(file));
+            for (int n = 1; n <= net.nodeCount; ++n) {
+                net.nodes[n].elevation = 0.3f * static_cast<float>(n);
+                net.nodes[n].pressureIncrease = n == 4 ? 1.7f : 0;
+                if (!coordinates) net.nodes[n].x = net.nodes[n].y = 0;
+            }
+            ScriptedAnalysis quiet;
+            LengthsFromCoordinates(net, quiet);  // the lengths a run stores
+            const Network entered = net;
+            ScriptedAnalysis run;
+            ASSERT_TRUE(HardyCross(net, run, run).Converged()) << file;
+            EXPECT_EQ(net, WithResultsOf(entered, net)) << file << " " << coordinates;
+            // A second run starts from the same values and so ends with the same bits.
+            const Network first = net;
+            HardyCross(net, run, run);
+            EXPECT_EQ(net, first) << file << " " << coordinates;
+        }
+    }
+}
+
+TEST(HardyCross, AssumedFlowsThatBreakContinuityAreRefusedBeforeThePasses) {
+    struct Case {
+        const char* what;
+        void (*change)(Network&);
+        int node;
+        float imbalance;
+    };
+    const Case cases[] = {
+        {"pipe 1 carries 6 of node 1's 10", [](Network& n) { n.pipes[1].assumedFlow = 6; }, 1, -1},
+        {"a supply node without a pipe",
+         [](Network& n) {
+             n.nodeCount = 7;
+             n.nodes[7].inflow = 2;
+             n.nodes[5].inflow -= 2;
+         },
+         5, -2},
+    };
+    for (const Case& c : cases) {
+        Network net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+        c.change(net);
+        ScriptedAnalysis quiet;
+        LengthsFromCoordinates(net, quiet);
+        const Network before = net;
+        ScriptedAnalysis run;
+        const SolveSummary summary = HardyCross(net, run, run);
+        EXPECT_EQ(summary.end, SolveEnd::Continuity) << c.what;
+        EXPECT_EQ(summary.passes, 0) << c.what;
+        ASSERT_EQ(run.findings.size(), 1u) << c.what;
+        const auto& finding = std::get<AssumedFlowsUnbalanced>(run.findings[0]);
+        EXPECT_EQ(finding.node, c.node) << c.what;
+        EXPECT_NEAR(finding.imbalance, c.imbalance, 1e-5) << c.what;
+        EXPECT_EQ(net, before) << c.what;
+        EXPECT_EQ(std::find(run.events.begin(), run.events.end(), "flows started"),
+                  run.events.end())
+            << c.what;
+    }
+    Network net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+    net.pipes[1].assumedFlow = 6;
+    ScriptedAnalysis run;
+    HardyCross(net, run, run);
+    EXPECT_EQ(run.FindingTexts().at(0),
+              "The assumed flows do not balance at node  1:|its inflow plus flows in less flows "
+              "out|is -1 cfs. Please use <Calculate> ,|<Assumed Flows> to make balanced flows.");
+}
+
+TEST(HardyCross, AssumedFlowsWithinTheInflowToleranceAreSolvedAsEver) {
+    // 0.0009 of node 1's 10 cfs is within 0.0001 of the largest inflow.
+    for (const float flow : {5.0f, 5.0009f, 4.9991f}) {
+        Network net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
+        net.pipes[1].assumedFlow = flow;
+        ScriptedAnalysis run;
+        EXPECT_TRUE(HardyCross(net, run, run).Converged()) << flow;
+        EXPECT_TRUE(run.findings.empty()) << flow;
+    }
+}
+
+TEST(HardyCross, AFailedRunLeavesTheResultsOfTheRunBefore) {
+    struct Case {
+        const char* what;
+        bool metric;
+        void (*spoil)(Network&);
+        int code;
+    };
+    const auto negativeDiameter = [](Network& n) { n.pipes[2].diameter = -10; };
+    const auto loopWithoutFlow = [](Network& n) {
+        testing::AddPipe(n, 2, 4, 0);  // a second loop of pipes all without flow
+        testing::AddPipe(n, 4, 2, 0);
+        testing::AddLoop(n, {5, 6});
+    };
+    const Case cases[] = {
+        {"a failing resistance", false, negativeDiameter, IllegalFunctionCall},
+        {"a failing resistance in Metric", true, negativeDiameter, IllegalFunctionCall},
+        {"a failing pass", false, loopWithoutFlow, DivisionByZero},
+        {"a failing pass in Metric", true, loopWithoutFlow, DivisionByZero},
+    };
+    for (const Case& c : cases) {
+        Network net = SquareNetwork();
+        if (c.metric) net.units.UnitSystem = "Metric";
+        ScriptedAnalysis run;
+        ASSERT_TRUE(HardyCross(net, run, run).Converged()) << c.what;
+        c.spoil(net);
+        const Network before = net;
+        EXPECT_EQ(CodeOf([&] { HardyCross(net, run, run); }), c.code) << c.what;
+        EXPECT_EQ(net, before) << c.what;
+    }
+}
+
+TEST(HardyCross, RunsStoppedByAFindingSayWhyAndChangeNoResult) {
+    struct Case {
+        const char* what;
+        void (*change)(Network&);
+        SolveEnd end;
+    };
+    const Case cases[] = {
+        {"no assumed flows",
+         [](Network& n) {
+             n.pipes[1].assumedFlow = n.pipes[4].assumedFlow = 0;
+             n.pipes[2].assumedFlow = n.pipes[3].assumedFlow = 0;
+         },
+         SolveEnd::Precondition},
+        {"a loop that does not close, its finding closed",
+         [](Network& n) { std::swap(n.pipes[2].fromNode, n.pipes[2].toNode); }, SolveEnd::Check},
+        {"a loop entry naming no pipe", [](Network& n) { n.loops[1].entries[2] = 9; },
+         SolveEnd::Check},
+        {"a pipe without a length", [](Network& n) { n.pipes[3].length = 0; }, SolveEnd::Lengths},
+        {"unbalanced assumed flows", [](Network& n) { n.pipes[2].assumedFlow = 7; },
+         SolveEnd::Continuity},
+    };
+    for (const Case& c : cases) {
+        Network net = SquareNetwork();
+        net.pipes[1].calculatedFlow = 1.25f;  // results of an earlier run
+        net.nodes[3].pressureHead = 42;
+        c.change(net);
+        const Network before = net;
+        ScriptedAnalysis run;
+        const SolveSummary summary = HardyCross(net, run, run);
+        EXPECT_EQ(summary.end, c.end) << c.what;
+        EXPECT_FALSE(summary.Converged()) << c.what;
+        EXPECT_EQ(summary.startTolerance, summary.endTolerance) << c.what;
+        EXPECT_FALSE(run.findings.empty()) << c.what;
+        EXPECT_TRUE(run.passes.empty()) << c.what;
+        EXPECT_EQ(net, before) << c.what;
+    }
 }
 
 }  // namespace
