@@ -47,13 +47,14 @@ std::optional<SolveEnd> StopBeforePasses(Network& net, AnalysisObserver& observe
     return std::nullopt;
 }
 
-// The pipe values of one run in working units, by pipe number.
+// The pipe values of one run in working units, by pipe number. Only pipes
+// 1..pipeCount are read; the passes' two tables start cleared as they always did.
 struct WorkingPipes {
-    PipeValues length{};
-    PipeValues diameter{};
+    PipeValues length;
+    PipeValues diameter;
     PipeValues resistance{};
     PipeValues flow{};
-    PipeValues headLoss{};
+    PipeValues headLoss;
 };
 
 // Every run from the assumed flows, K once per pipe.
