@@ -8,23 +8,15 @@
 #include "hydraulics/assumed_flows.hpp"
 #include "hydraulics/hardy_cross.hpp"
 #include "support/design_reader.hpp"
+#include "support/recording_terminal.hpp"
 #include "ui/dialog_fixture.hpp"
 
 namespace pna {
 namespace {
 
 using testing::ReadDesign;
+using testing::RecordingTerminal;
 using testing::TestDataPath;
-
-// Keeps every screen sent to the terminal.
-class RecordingTerminal : public ScriptedTerminal {
-  public:
-    void Present(const CellScreen& screen) override {
-        ScriptedTerminal::Present(screen);
-        presented.push_back(screen);
-    }
-    std::vector<CellScreen> presented;
-};
 
 class AnalysisScreenTest : public ::testing::Test {
   protected:

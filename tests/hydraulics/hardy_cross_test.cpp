@@ -25,6 +25,19 @@ using testing::TestDataPath;
 // 1.8519, 4.8704), so they agree to about 0.02 % of the largest flow.
 constexpr double PublishedAgreement = 0.00025;
 
+// A run that must stop with `end` before its passes, after at least one
+// finding, leaving the network as it was; returns its summary.
+SolveSummary StoppedRun(Network& net, ScriptedAnalysis& run, SolveEnd end, const char* what) {
+    const Network before = net;
+    const SolveSummary summary = HardyCross(net, run, run);
+    EXPECT_EQ(summary.end, end) << what;
+    EXPECT_EQ(summary.passes, 0) << what;
+    EXPECT_TRUE(run.passes.empty()) << what;
+    EXPECT_FALSE(run.findings.empty()) << what;
+    EXPECT_EQ(net, before) << what;
+    return summary;
+}
+
 struct WorkedExample {
     const char* file;
     std::vector<double> flows;
@@ -164,15 +177,11 @@ TEST(HardyCross, PreconditionsStopTheRunInOrder) {
     for (const Case& c : cases) {
         Network net = SquareNetwork();
         c.change(net);
-        const Network before = net;
         ScriptedAnalysis run;
-        const SolveSummary summary = HardyCross(net, run, run);
-        EXPECT_EQ(summary.end, SolveEnd::Precondition) << c.what;
-        EXPECT_EQ(summary.passes, 0) << c.what;
+        StoppedRun(net, run, SolveEnd::Precondition, c.what);
         ASSERT_EQ(run.findings.size(), 1u) << c.what;
         EXPECT_EQ(FindingText(run.findings[0]).rfind(c.alertStart, 0), 0u) << c.what;
         EXPECT_TRUE(run.events.empty()) << c.what;
-        EXPECT_EQ(net.pipes[2].calculatedFlow, before.pipes[2].calculatedFlow) << c.what;
     }
 }
 
@@ -204,14 +213,6 @@ TEST(HardyCross, ALoopWithoutFlowEndsInTheErrorReport) {
     ScriptedAnalysis run;
     EXPECT_EQ(CodeOf([&] { HardyCross(net, run, run); }), DivisionByZero);
 }
-
-}  // namespace
-}  // namespace pna
-
-namespace pna {
-namespace {
-
-using testing::ScriptedAnalysis;
 
 // What the user entered, as a run may not change it: the whole network but
 // the results (and the lengths the run computes from coordinates).
@@ -272,16 +273,12 @@ TEST(HardyCross, AssumedFlowsThatBreakContinuityAreRefusedBeforeThePasses) {
         c.change(net);
         ScriptedAnalysis quiet;
         LengthsFromCoordinates(net, quiet);
-        const Network before = net;
         ScriptedAnalysis run;
-        const SolveSummary summary = HardyCross(net, run, run);
-        EXPECT_EQ(summary.end, SolveEnd::Continuity) << c.what;
-        EXPECT_EQ(summary.passes, 0) << c.what;
+        StoppedRun(net, run, SolveEnd::Continuity, c.what);
         ASSERT_EQ(run.findings.size(), 1u) << c.what;
         const auto& finding = std::get<AssumedFlowsUnbalanced>(run.findings[0]);
         EXPECT_EQ(finding.node, c.node) << c.what;
         EXPECT_NEAR(finding.imbalance, c.imbalance, 1e-5) << c.what;
-        EXPECT_EQ(net, before) << c.what;
         EXPECT_EQ(std::find(run.events.begin(), run.events.end(), "flows started"),
                   run.events.end())
             << c.what;
@@ -363,15 +360,10 @@ TEST(HardyCross, RunsStoppedByAFindingSayWhyAndChangeNoResult) {
         net.pipes[1].calculatedFlow = 1.25f;  // results of an earlier run
         net.nodes[3].pressureHead = 42;
         c.change(net);
-        const Network before = net;
         ScriptedAnalysis run;
-        const SolveSummary summary = HardyCross(net, run, run);
-        EXPECT_EQ(summary.end, c.end) << c.what;
+        const SolveSummary summary = StoppedRun(net, run, c.end, c.what);
         EXPECT_FALSE(summary.Converged()) << c.what;
         EXPECT_EQ(summary.startTolerance, summary.endTolerance) << c.what;
-        EXPECT_FALSE(run.findings.empty()) << c.what;
-        EXPECT_TRUE(run.passes.empty()) << c.what;
-        EXPECT_EQ(net, before) << c.what;
     }
 }
 
