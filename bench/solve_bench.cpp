@@ -1,6 +1,6 @@
 // solve_bench FILE...: for each design file, the median time of one Hardy Cross
 // run as Calculate > "Hardy Cross" makes it (check, lengths, conversion,
-// passes, head losses, node heads), with alerts left at their defaults and no
+// passes, head losses, node heads), with findings left without a choice and no
 // screen output. Prints "FILE passes=N us_per_solve=X".
 
 #include <algorithm>
@@ -21,14 +21,14 @@ constexpr int Solves = 2000;
 
 int Bench(const char* path) {
     const pna::Network design = pna::testing::ReadDesign(path);
-    pna::SilentHydraulicsUi ui;
+    pna::SilentAnalysis silent;
     int passes = 0;
     std::vector<double> micros;
     micros.reserve(Solves);
     for (int run = 0; run < WarmUps + Solves; ++run) {
         pna::Network net = design;  // every run from the file's values
         const auto start = std::chrono::steady_clock::now();
-        passes = pna::HardyCross(net, ui, 0);
+        passes = pna::HardyCross(net, silent, silent).passes;
         const auto stop = std::chrono::steady_clock::now();
         if (run >= WarmUps)
             micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());

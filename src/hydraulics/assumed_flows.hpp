@@ -4,16 +4,20 @@
 
 #include <cstdint>
 
-#include "hydraulics/hydraulics_ui.hpp"
+#include "hydraulics/analysis_observer.hpp"
+#include "hydraulics/findings.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
 
 namespace pna {
 
-// -1 when every pipe's assumed flow was made; 0 when the consistency check
-// stopped it (nothing changed) or a walk did not end within 2000 steps (what
-// the walks added stays). A supply node without any pipe cannot start its walk:
-// the command stops at once with the "not converging" alert.
-int16_t MakeAssumedFlows(Network& net, HydraulicsUi& ui, RandomSource& random);
+// -1 when every pipe's assumed flow was made (the observer hears FlowsAssumed);
+// 0 when the consistency check stopped it or a walk did not end within 2000
+// steps (WalksNotConverging). The walks run on their own flows, so a run that
+// stops, by a finding or a run-time failure, leaves the assumed flows as they
+// were. A supply node without any pipe cannot start its walk: the command
+// stops at once with WalksNotConverging.
+int16_t MakeAssumedFlows(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
+                         RandomSource& random);
 
 }  // namespace pna

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "hydraulics/consistency_check.hpp"
+#include "hydraulics/flow_continuity.hpp"
 #include "hydraulics/hazen_williams.hpp"
 #include "hydraulics/loop_correction.hpp"
 #include "hydraulics/node_heads.hpp"
 #include "hydraulics/pipe_lengths.hpp"
 #include "hydraulics/working_units.hpp"
 #include "model/checked_math.hpp"
-#include "format/format_by_template.hpp"
 
 namespace pna {
 namespace {
@@ -18,167 +18,140 @@ namespace {
 constexpr double FirstCorrection = 10000;
 constexpr int PassesPerDoubling = 50;
 
-bool PreconditionsHold(const Network& net, HydraulicsUi& ui) {
+std::optional<Finding> UnmetPrecondition(const Network& net) {
     const Pipe& first = net.pipes[1];
-    if (first.hwC == 0 || first.diameter == 0) {
-        ui.Alert(
-            "There is no pipe information available to|determine the number of flows of the "
-            "system.|Please go to <Input> , <Pipe Information>|and input this data.",
-            9, 10, 15, 70);
-        return false;
-    }
-    if (net.loopCount == 0 || net.pipeCount == 0 || net.nodeCount == 0) {
-        ui.Alert(
-            "There is no initial information available to|determine the number of loops in the "
-            "system.|Please go to <Input> , <Initial Information>|and input this data.",
-            9, 10, 15, 70);
-        return false;
-    }
+    if (first.hwC == 0 || first.diameter == 0) return PipeInformationMissing{};
+    if (net.loopCount == 0 || net.pipeCount == 0 || net.nodeCount == 0)
+        return InitialInformationMissing{};
     float sum = 0;
     for (int p = 1; p <= net.pipeCount; ++p)
         sum = ToSingle(double{sum} + net.pipes[p].assumedFlow);
-    if (sum == 0) {
-        ui.Alert(
-            "There are no assumed flows to begin this analysis.|Please use the <Calculate> and "
-            "<Assumed Flows>|routine to calculate these assumed flows and|return to this "
-            "procedure.",
-            9, 10, 15, 70);
-        return false;
-    }
-    return true;
+    if (sum == 0) return AssumedFlowsMissing{};
+    return std::nullopt;
 }
 
-// The pipes and nodes of a Metric network before its conversion, put back when
-// the run fails in working units.
-class MetricSnapshot {
-  public:
-    explicit MetricSnapshot(const Network& net)
-        : pipeCount_(net.pipeCount), nodeCount_(net.nodeCount) {
-        for (int p = 1; p <= pipeCount_; ++p)
-            pipes_[p] = net.pipes[p];
-        for (int n = 1; n <= nodeCount_; ++n)
-            nodes_[n] = net.nodes[n];
+// Why the run cannot start its passes, once the answerer has heard it; nothing
+// when it can.
+std::optional<SolveEnd> StopBeforePasses(Network& net, AnalysisObserver& observer,
+                                         FindingAnswerer& answerer) {
+    if (const std::optional<Finding> unmet = UnmetPrecondition(net)) {
+        answerer.Respond(*unmet);
+        return SolveEnd::Precondition;
     }
-    void Restore(Network& net) const {
-        for (int p = 1; p <= pipeCount_; ++p)
-            net.pipes[p] = pipes_[p];
-        for (int n = 1; n <= nodeCount_; ++n)
-            net.nodes[n] = nodes_[n];
+    if (CheckInputConsistency(net, observer, answerer) == -1) return SolveEnd::Check;
+    if (LengthsFromCoordinates(net, answerer) == 0) return SolveEnd::Lengths;
+    if (const auto broken = AssumedFlowsBreakContinuity(net)) {
+        answerer.Respond(*broken);
+        return SolveEnd::Continuity;
     }
+    return std::nullopt;
+}
 
-  private:
-    int pipeCount_;
-    int nodeCount_;
-    CheckedTable<Pipe, MaxPipes> pipes_;
-    CheckedTable<Node, MaxNodes> nodes_;
+// The pipe values of one run in working units, by pipe number. Only pipes
+// 1..pipeCount are read; the passes' two tables start cleared as they always did.
+struct WorkingPipes {
+    PipeValues length;
+    PipeValues diameter;
+    PipeValues resistance{};
+    PipeValues flow{};
+    PipeValues headLoss;
 };
 
-// Working units, every run from the assumed flows, K once per pipe.
-void PreparePipes(Network& net, bool metric, PipeValues& resistance, PipeValues& flow,
+// Every run from the assumed flows, K once per pipe.
+void PreparePipes(const Network& net, const UnitFactors& to, WorkingPipes& pipes,
                   RelationPowers& powers) {
     for (int p = 1; p <= net.pipeCount; ++p) {
-        Pipe& pipe = net.pipes[p];
-        if (metric) PipeToWorkingUnits(pipe);
-        pipe.calculatedFlow = pipe.assumedFlow;
-        resistance[p] =
-            PipeResistance(pipe.length, pipe.diameter, pipe.hwC, net.units.HeadCoefficient, powers);
-        flow[p] = pipe.calculatedFlow;
+        const Pipe& pipe = net.pipes[p];
+        pipes.length[p] = Scaled(pipe.length, to.length);
+        pipes.diameter[p] = Scaled(pipe.diameter, to.diameter);
+        pipes.flow[p] = Scaled(pipe.assumedFlow, to.flow);
+        pipes.resistance[p] = PipeResistance(pipes.length[p], pipes.diameter[p], pipe.hwC,
+                                             net.units.HeadCoefficient, powers);
     }
 }
 
-struct PassProgress {
-    int pass = 0;
-    float tolerance = 0;
-    double correlation = 0;
-};
-
-void WriteProgress(const PassProgress& progress, HydraulicsUi& ui) {
-    ui.Locate(13, 5);
-    ui.Print(
-        FormatByTemplate("ITERATION ### TOLERANCE: #.###^^^^ CORRELATION #.###^^^^",
-                         {ToInteger(progress.pass), progress.tolerance, progress.correlation}));
-    ui.Show();
+void PrepareNodes(const Network& net, const UnitFactors& to, WorkingNodes& nodes) {
+    for (int n = 1; n <= net.nodeCount; ++n) {
+        const Node& node = net.nodes[n];
+        nodes.elevation[n] = Scaled(node.elevation, to.length);
+        nodes.pressureIncrease[n] = Scaled(node.pressureIncrease, to.length);
+    }
+    nodes.pressureHead[1] = Scaled(net.nodes[1].pressureHead, to.length);
 }
 
 // Passes over every loop until the last loop's correction is within the
-// tolerance; returns the number of passes.
-int RunPasses(Network& net, const SolverLoops& loops, const PipeValues& resistance,
-              PipeValues& flow, HydraulicsUi& ui, bool stepMode) {
+// tolerance; returns the last pass.
+PassReport RunPasses(Network& net, const SolverLoops& loops, const PipeValues& resistance,
+                     PipeValues& flow, AnalysisObserver& observer) {
     float& tolerance = net.units.SolverTolerance;
     double dq = FirstCorrection;
     int pass = 1;
-    PassProgress last;
-    bool lastWritten = false;
+    PassReport last;
     while (std::fabs(dq) > tolerance) {
         for (int k = 1; k <= loops.count(); ++k)
             dq = CorrectLoop(loops.Of(k), resistance, flow);
         last = {pass, tolerance, std::fabs(dq)};
-        lastWritten = stepMode || ui.ProgressDue(false);
-        if (lastWritten) WriteProgress(last, ui);
+        observer.PassDone(last);
         ++pass;
         if (pass % PassesPerDoubling == 0) tolerance = ToSingle(2.0 * tolerance);
-        if (stepMode) ui.WaitKey();
     }
-    if (!lastWritten && ui.ProgressDue(true)) WriteProgress(last, ui);
-    return pass - 1;
+    return last;
 }
 
-void StoreFlows(Network& net, const PipeValues& flow) {
-    for (int p = 1; p <= net.pipeCount; ++p)
-        net.pipes[p].calculatedFlow = flow[p];
-}
-
-int Balance(Network& net, HydraulicsUi& ui, bool stepMode, bool metric) {
-    PipeValues resistance{};
-    PipeValues flow{};
-    RelationPowers powers;
-    PreparePipes(net, metric, resistance, flow, powers);
-    const SolverLoops loops(net);
-    ui.Locate(12, 20);
-    ui.Print("****** CALCULATING FLOWS. PLEASE STANDBY    ******");
-    if (ui.ProgressDue(false)) ui.Show();
-    int passes = 0;
-    try {
-        passes = RunPasses(net, loops, resistance, flow, ui, stepMode);
-    } catch (const RunTimeError&) {
-        StoreFlows(net, flow);  // as far as the passes got
-        throw;
-    }
-    StoreFlows(net, flow);
-    ui.RedrawMainScreen();
+// The results in the network's units; node 1 keeps its given head. The factors
+// back are at most 1, so nothing here can fail once the first result is stored.
+void StoreResults(Network& net, const WorkingPipes& pipes, const WorkingNodes& nodes) {
+    const UnitFactors back = FromWorkingUnits(net.units);
     for (int p = 1; p <= net.pipeCount; ++p) {
         Pipe& pipe = net.pipes[p];
-        pipe.headLoss =
-            PipeHeadLoss(pipe.calculatedFlow, pipe.length, pipe.diameter, pipe.hwC, powers);
+        pipe.calculatedFlow = Scaled(pipes.flow[p], back.flow);
+        pipe.headLoss = Scaled(pipes.headLoss[p], back.length);
     }
-    ComputeNodeHeads(net, ui);
-    if (metric) {
-        for (int p = 1; p <= net.pipeCount; ++p)
-            PipeFromWorkingUnits(net.pipes[p]);
-        for (int n = 1; n <= net.nodeCount; ++n)
-            NodeFromWorkingUnits(net.nodes[n]);
+    for (int n = 1; n <= net.nodeCount; ++n) {
+        Node& node = net.nodes[n];
+        if (n > 1) node.pressureHead = Scaled(nodes.pressureHead[n], back.length);
+        node.totalHead = Scaled(nodes.totalHead[n], back.length);
     }
-    return passes;
+}
+
+PassReport Balance(Network& net, AnalysisObserver& observer) {
+    const UnitFactors to = ToWorkingUnits(net.units);
+    WorkingPipes pipes;
+    RelationPowers powers;
+    PreparePipes(net, to, pipes, powers);
+    const SolverLoops loops(net);
+    observer.FlowsStarted();
+    const PassReport last = RunPasses(net, loops, pipes.resistance, pipes.flow, observer);
+    observer.FlowsBalanced(last);
+    for (int p = 1; p <= net.pipeCount; ++p) {
+        pipes.headLoss[p] = PipeHeadLoss(pipes.flow[p], pipes.length[p], pipes.diameter[p],
+                                         net.pipes[p].hwC, powers);
+    }
+    WorkingNodes nodes;
+    PrepareNodes(net, to, nodes);
+    ComputeNodeHeads(net, {pipes.flow, pipes.headLoss}, nodes, observer);
+    StoreResults(net, pipes, nodes);
+    return last;
 }
 
 }  // namespace
 
-int HardyCross(Network& net, HydraulicsUi& ui, int16_t stepMode) {
-    if (!PreconditionsHold(net, ui)) return 0;
-    if (CheckInputConsistency(net, ui) == -1) return 0;
-    if (LengthsFromCoordinates(net, ui) == 0) return 0;
-    const bool metric = IsMetric(net.units);
-    std::optional<MetricSnapshot> before;
-    if (metric) before.emplace(net);
-    int passes = 0;
-    try {
-        passes = Balance(net, ui, stepMode != 0, metric);
-    } catch (const RunTimeError&) {
-        if (before) before->Restore(net);
-        throw;
+SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer) {
+    SolveSummary summary;
+    summary.startTolerance = net.units.SolverTolerance;
+    const std::optional<SolveEnd> stop = StopBeforePasses(net, observer, answerer);
+    if (stop) {
+        summary.end = *stop;
+        summary.endTolerance = net.units.SolverTolerance;
+        return summary;
     }
-    ui.RedrawMainScreen();
-    return passes;
+    const PassReport last = Balance(net, observer);
+    summary.end = SolveEnd::Converged;
+    summary.passes = last.pass;
+    summary.lastCorrection = last.correction;
+    summary.endTolerance = net.units.SolverTolerance;
+    observer.SolveDone(summary);
+    return summary;
 }
 
 }  // namespace pna

@@ -2,20 +2,22 @@
 // The Hardy Cross solver: balances the pipe flows by successive loop corrections
 // and leaves the flows, head losses and node heads in the network.
 
-#include <cstdint>
-
-#include "hydraulics/hydraulics_ui.hpp"
+#include "hydraulics/analysis_observer.hpp"
+#include "hydraulics/findings.hpp"
+#include "hydraulics/solve_summary.hpp"
 #include "model/network.hpp"
 
 namespace pna {
 
 // One whole run: preconditions, consistency check, lengths from coordinates,
-// Metric conversion, passes until the last loop's correction falls to
-// SolverTolerance (doubled after passes 49, 99, ...), head losses, node heads,
-// conversion back. stepMode -1 waits for a key after every pass. Returns the
-// number of passes run, 0 when the run stopped before the passes.
-// A run-time failure after the Metric conversion restores the pipes and nodes
-// as they were before it, then goes on to the error report.
-int HardyCross(Network& net, HydraulicsUi& ui, int16_t stepMode);
+// continuity of the assumed flows, passes until the last loop's correction
+// falls to SolverTolerance (doubled after passes 49, 99, ...), head losses,
+// node heads. The run works on its own values in the working units and writes
+// only the results back (calculated flows, head losses, the heads of nodes 2 on
+// and every total head), converted to the network's units; what the user
+// entered keeps every bit. A run-time failure leaves the results as they were
+// before the run; lengths set from coordinates and a raised SolverTolerance
+// stay, whatever the end.
+SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer);
 
 }  // namespace pna

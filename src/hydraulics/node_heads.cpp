@@ -1,6 +1,5 @@
 #include "hydraulics/node_heads.hpp"
 
-#include "hydraulics/working_units.hpp"
 #include "model/checked_math.hpp"
 
 namespace pna {
@@ -14,29 +13,41 @@ int FlowSign(float flow) {
     return flow > 0 ? 1 : (flow < 0 ? -1 : 0);
 }
 
+// The values of one head computation.
+struct HeadRun {
+    const Network& net;
+    const BalancedPipes& pipes;
+    WorkingNodes& nodes;
+};
+
 // The energy balance along pipe e between m and n: the total head falls by the
 // head loss in the direction of the flow.
-float HeadAcross(const Network& net, int e, int m, int n) {
-    const Pipe& pipe = net.pipes[e];
-    const double s = FlowSign(pipe.calculatedFlow);
-    const double h = pipe.headLoss;
-    const double zm = net.nodes[m].elevation;
-    const double zn = net.nodes[n].elevation;
-    const double pn = net.nodes[n].pressureHead;
-    const double im = net.nodes[m].pressureIncrease;
-    if (pipe.fromNode == m) return ToSingle(s * h - (zm - zn) + pn + im);
+float HeadAcross(const HeadRun& run, int e, int m, int n) {
+    const double s = FlowSign(run.pipes.flow[e]);
+    const double h = run.pipes.headLoss[e];
+    const WorkingNodes& nodes = run.nodes;
+    const double zm = nodes.elevation[m];
+    const double zn = nodes.elevation[n];
+    const double pn = nodes.pressureHead[n];
+    const double im = nodes.pressureIncrease[m];
+    if (run.net.pipes[e].fromNode == m) return ToSingle(s * h - (zm - zn) + pn + im);
     return ToSingle(pn - s * h + (zn - zm) + im);
 }
 
-void WriteHeadsLine(HydraulicsUi& ui) {
-    ui.Locate(12, 20);
-    ui.Print("****** CALCULATING HEADS. PLEASE ");
-    ui.Color(30);
-    ui.Print("STANDBY ");
-    ui.Color(0);
-    ui.Print("******");
-    ui.NewLine();
-    if (ui.ProgressDue(false)) ui.Show();
+// Pressure head of node m carried from its reached neighbour n. The pipe joining
+// them that the last loop entry names decides; when no loop lists such a pipe,
+// the pipe through which m was reached carries the head (the same energy balance).
+float NodeHeadFromNeighbour(const HeadRun& run, const LastLoopEntry& last,
+                            std::span<const Neighbour> neighboursOfN, int m, int n,
+                            int throughPipe) {
+    int deciding = 0;
+    int decidingPosition = 0;
+    for (const Neighbour& pair : neighboursOfN) {
+        if (pair.node != m || last.Of(pair.pipe) <= decidingPosition) continue;
+        deciding = pair.pipe;
+        decidingPosition = last.Of(pair.pipe);
+    }
+    return HeadAcross(run, deciding != 0 ? deciding : throughPipe, m, n);
 }
 
 }  // namespace
@@ -80,32 +91,17 @@ LastLoopEntry::LastLoopEntry(const Network& net) {
     }
 }
 
-float NodeHeadFromNeighbour(const Network& net, const LastLoopEntry& last,
-                            std::span<const Neighbour> neighboursOfN, int m, int n,
-                            int throughPipe) {
-    int deciding = 0;
-    int decidingPosition = 0;
-    for (const Neighbour& pair : neighboursOfN) {
-        if (pair.node != m || last.Of(pair.pipe) <= decidingPosition) continue;
-        deciding = pair.pipe;
-        decidingPosition = last.Of(pair.pipe);
-    }
-    return HeadAcross(net, deciding != 0 ? deciding : throughPipe, m, n);
-}
-
-void ComputeNodeHeads(Network& net, HydraulicsUi& ui) {
-    if (IsMetric(net.units)) {
-        for (int n = 1; n <= net.nodeCount; ++n)
-            NodeToWorkingUnits(net.nodes[n]);
-    }
+void ComputeNodeHeads(const Network& net, const BalancedPipes& pipes, WorkingNodes& nodes,
+                      AnalysisObserver& observer) {
+    const HeadRun run{net, pipes, nodes};
     const NeighbourTable neighbours(net);
     const LastLoopEntry last(net);
     // Heads are carried from node 1 only; a node never reached keeps 0.
     CheckedTable<bool, MaxNodes> reached;
     for (int n = 2; n <= net.nodeCount; ++n)
-        net.nodes[n].pressureHead = 0;
+        nodes.pressureHead[n] = 0;
     reached[1] = true;
-    int reachedCount = 1;
+    HeadSweep sweep{0, 1};
     bool reachedNew = false;
     do {
         reachedNew = false;
@@ -113,19 +109,18 @@ void ComputeNodeHeads(Network& net, HydraulicsUi& ui) {
             if (!reached[n]) continue;
             for (const Neighbour& pair : neighbours.Of(n)) {
                 if (!IsNode(net, pair.node) || reached[pair.node]) continue;
-                net.nodes[pair.node].pressureHead =
-                    NodeHeadFromNeighbour(net, last, neighbours.Of(n), pair.node, n, pair.pipe);
+                nodes.pressureHead[pair.node] =
+                    NodeHeadFromNeighbour(run, last, neighbours.Of(n), pair.node, n, pair.pipe);
                 reached[pair.node] = true;
-                ++reachedCount;
+                ++sweep.reachedNodes;
                 reachedNew = true;
             }
         }
-        WriteHeadsLine(ui);
-        for (int n = 1; n <= net.nodeCount; ++n) {
-            Node& node = net.nodes[n];
-            node.totalHead = ToSingle(double{node.elevation} + node.pressureHead);
-        }
-    } while (reachedNew && reachedCount < net.nodeCount);
+        ++sweep.sweep;
+        observer.HeadSweepDone(sweep);
+        for (int n = 1; n <= net.nodeCount; ++n)
+            nodes.totalHead[n] = ToSingle(double{nodes.elevation[n]} + nodes.pressureHead[n]);
+    } while (reachedNew && sweep.reachedNodes < net.nodeCount);
 }
 
 }  // namespace pna

@@ -5,7 +5,8 @@
 #include <array>
 #include <span>
 
-#include "hydraulics/hydraulics_ui.hpp"
+#include "hydraulics/analysis_observer.hpp"
+#include "hydraulics/loop_correction.hpp"
 #include "model/network.hpp"
 
 namespace pna {
@@ -39,19 +40,32 @@ class LastLoopEntry {
     CheckedTable<int, MaxPipes> position_;
 };
 
-// Pressure head of node m carried from its reached neighbour n. The pipe joining
-// them that the last loop entry names decides; when no loop lists such a pipe,
-// the pipe through which m was reached carries the head (the same energy balance).
-float NodeHeadFromNeighbour(const Network& net, const LastLoopEntry& last,
-                            std::span<const Neighbour> neighboursOfN, int m, int n,
-                            int throughPipe);
+// Per-node values of a run, indexed by node number.
+using NodeValues = std::array<float, MaxNodes + 1>;
 
-// Converts the node values to working units first in Metric (the caller converts
-// back). Node 1 keeps its given head. A node that no chain of pipes joins to
-// node 1 is left with pressure head 0 and total head equal to its elevation; a
-// pipe end that is not a node of the network (0, or above the node count) is
-// never given a head. The sweeps end when every node is reached or a sweep
-// reaches no new one.
-void ComputeNodeHeads(Network& net, HydraulicsUi& ui);
+// The node values a head computation reads and writes, in the working units
+// of the formulas; only nodes 1..nodeCount are read.
+struct WorkingNodes {
+    NodeValues elevation;
+    NodeValues pressureIncrease;
+    NodeValues pressureHead;  // node 1's is given; the others are written
+    NodeValues totalHead;     // written
+};
+
+// The balanced pipes of the run: flows (only their signs count) and head losses.
+struct BalancedPipes {
+    const PipeValues& flow;
+    const PipeValues& headLoss;
+};
+
+// The heads of nodes 2..nodeCount carried out from node 1, whose head is never
+// changed, and every node's total head; the network gives the pipe ends and the
+// loops. A node that no chain of pipes joins to node 1 is left with pressure
+// head 0 and total head equal to its elevation; a pipe end that is not a node
+// of the network (0, or above the node count) is never given a head. The
+// sweeps end when every node is reached or a sweep reaches no new one; the
+// observer hears each.
+void ComputeNodeHeads(const Network& net, const BalancedPipes& pipes, WorkingNodes& nodes,
+                      AnalysisObserver& observer);
 
 }  // namespace pna

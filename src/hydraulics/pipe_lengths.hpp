@@ -3,14 +3,15 @@
 
 #include <cstdint>
 
-#include "hydraulics/hydraulics_ui.hpp"
+#include "hydraulics/findings.hpp"
 #include "model/network.hpp"
 
 namespace pna {
 
 // Sets each pipe whose end nodes have coordinates (their four values do not add
 // up to 0) to the straight-line distance between them, then returns -1 when
-// every pipe has a length, or alerts about the first one without and returns 0.
-int16_t LengthsFromCoordinates(Network& net, HydraulicsUi& ui);
+// every pipe has a length, or reports the first one without (PipeWithoutLength)
+// and returns 0.
+int16_t LengthsFromCoordinates(Network& net, FindingAnswerer& answerer);
 
 }  // namespace pna

@@ -1,6 +1,6 @@
 #pragma once
-// Moving a Metric network's values to the English working units of the
-// hydraulic formulas and back, in place.
+// The factors between the network's units and the English working units of
+// the hydraulic formulas.
 
 #include "model/network.hpp"
 
@@ -9,13 +9,19 @@ namespace pna {
 // Whether the network's values are in Metric units.
 bool IsMetric(const UnitState& units);
 
-// Flows x 35.31, length and head loss x 3.281, diameter / 2.54; and back.
-void PipeToWorkingUnits(Pipe& pipe);
-void PipeFromWorkingUnits(Pipe& pipe);
+// What a flow, a length (or head) and a diameter are multiplied by: 1 in
+// English, the Metric factors of the relations.
+struct UnitFactors {
+    float flow = 1;
+    float length = 1;
+    float diameter = 1;
+};
 
-// Heads and elevation x 3.281, inflow x 35.31; and back. X and Y stay: the
-// formulas never read them.
-void NodeToWorkingUnits(Node& node);
-void NodeFromWorkingUnits(Node& node);
+// From the network's units to the working units, and back.
+UnitFactors ToWorkingUnits(const UnitState& units);
+UnitFactors FromWorkingUnits(const UnitState& units);
+
+// The value times the factor, stored as a float (a factor of 1 keeps it exact).
+float Scaled(float value, float factor);
 
 }  // namespace pna

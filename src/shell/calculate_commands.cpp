@@ -1,37 +1,43 @@
 #include "shell/calculate_commands.hpp"
 
+#include "forms/analysis_screen.hpp"
 #include "forms/item_form.hpp"
 #include "hydraulics/assumed_flows.hpp"
 #include "hydraulics/consistency_check.hpp"
 #include "hydraulics/hardy_cross.hpp"
 #include "hydraulics/node_swap.hpp"
-#include "shell/app_hydraulics_ui.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/form_values.hpp"
 #include "ui/main_screen.hpp"
 
 namespace pna {
 
+namespace {
+
+void RunHardyCross(App& app, int16_t stepMode) {
+    app.run.StepMode = stepMode;
+    AnalysisScreen screen(app, app.run.StepMode != 0);
+    HardyCross(app.net, screen, screen);
+}
+
+}  // namespace
+
 void InconsistencyCommand(App& app) {
-    AppHydraulicsUi ui(app);
-    CheckInputConsistency(app.net, ui);
+    AnalysisScreen screen(app);
+    CheckInputConsistency(app.net, screen, screen);
 }
 
 void AssumedFlowsCommand(App& app) {
-    AppHydraulicsUi ui(app);
-    MakeAssumedFlows(app.net, ui, app.random);
+    AnalysisScreen screen(app);
+    MakeAssumedFlows(app.net, screen, screen, app.random);
 }
 
 void HardyCrossCommand(App& app) {
-    app.run.StepMode = 0;
-    AppHydraulicsUi ui(app);
-    HardyCross(app.net, ui, app.run.StepMode);
+    RunHardyCross(app, 0);
 }
 
 void StepHardyCrossCommand(App& app) {
-    app.run.StepMode = -1;
-    AppHydraulicsUi ui(app);
-    HardyCross(app.net, ui, app.run.StepMode);
+    RunHardyCross(app, -1);
 }
 
 void SwapTwoNodesCommand(App& app) {

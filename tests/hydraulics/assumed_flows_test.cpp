@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hydraulics/fake_hydraulics_ui.hpp"
+#include "hydraulics/scripted_analysis.hpp"
 #include "hydraulics/small_networks.hpp"
 #include "support/design_reader.hpp"
 
@@ -12,11 +12,7 @@ namespace {
 using testing::AddLoop;
 using testing::AddPipe;
 using testing::EnglishNetwork;
-using testing::FakeHydraulicsUi;
-
-constexpr const char* Made =
-    "Flow Assumptions Made.|Use <Calculate>, <Hardy Cross> to|calculate the actual flows in "
-    "the|network|";
+using testing::ScriptedAnalysis;
 
 // The flow a node is left with after its pipes' assumed flows: 0 when it balances.
 float Imbalance(const Network& net, int node) {
@@ -32,33 +28,34 @@ float Imbalance(const Network& net, int node) {
 TEST(AssumedFlows, OnePipeCarriesTheSupplyEitherWay) {
     for (const bool reversed : {false, true}) {
         Network net = EnglishNetwork(2);
-        reversed ? AddPipe(net, 2, 1, 3) : AddPipe(net, 1, 2, 3);
-        AddLoop(net, {1});
+        reversed ? AddPipe(net, 2, 1, 3) : AddPipe(net, 1, 2, 3);  // no loop: nothing to close
         net.nodes[1].inflow = 10;
         net.nodes[2].inflow = -10;
-        FakeHydraulicsUi ui;
-        ui.answers = {0};
+        ScriptedAnalysis run;
         RandomSource random;
-        EXPECT_EQ(MakeAssumedFlows(net, ui, random), -1);
+        EXPECT_EQ(MakeAssumedFlows(net, run, run, random), -1);
         EXPECT_EQ(net.pipes[1].assumedFlow, reversed ? -10 : 10);
-        EXPECT_EQ(ui.Row(14), "");  // the repaint removed the progress lines
-        EXPECT_EQ(ui.alerts.back().text, Made);
+        ASSERT_EQ(run.steps.size(), 1u);
+        EXPECT_EQ((std::vector{run.steps[0].pipe, run.steps[0].from, run.steps[0].to}),
+                  (std::vector{1, 1, 2}));
+        EXPECT_EQ(run.events, (std::vector<std::string>{"check passed", "walks ended at pipe 1",
+                                                        "flows assumed"}));
     }
 }
 
 TEST(AssumedFlows, EveryNodeBalancesAndTheSequenceRepeatsFromStartUp) {
     Network net = testing::ReadDesign(testing::TestDataPath("jeppson_3loop.pna"));
     Network again = net;
-    FakeHydraulicsUi ui;
+    ScriptedAnalysis run;
     RandomSource random;
-    ASSERT_EQ(MakeAssumedFlows(net, ui, random), -1);
+    ASSERT_EQ(MakeAssumedFlows(net, run, run, random), -1);
     for (int n = 1; n <= net.nodeCount; ++n)
         EXPECT_NEAR(Imbalance(net, n), 0, 0.001 + 1e-5) << n;
     Network second = net;
-    MakeAssumedFlows(second, ui, random);  // the sequence goes on: other walks
+    MakeAssumedFlows(second, run, run, random);  // the sequence goes on: other walks
     RandomSource fresh;
-    FakeHydraulicsUi ui2;
-    MakeAssumedFlows(again, ui2, fresh);
+    ScriptedAnalysis run2;
+    MakeAssumedFlows(again, run2, run2, fresh);
     int differing = 0;
     for (int p = 1; p <= net.pipeCount; ++p) {
         EXPECT_EQ(again.pipes[p].assumedFlow, net.pipes[p].assumedFlow) << p;
@@ -69,7 +66,7 @@ TEST(AssumedFlows, EveryNodeBalancesAndTheSequenceRepeatsFromStartUp) {
         EXPECT_NEAR(Imbalance(second, n), 0, 0.001 + 1e-5) << n;
 }
 
-TEST(AssumedFlows, ProgressLinesNameThePipeFollowedAndTheFlowLeft) {
+TEST(AssumedFlows, EachStepNamesThePipeFollowedAndTheFlowLeft) {
     Network net = EnglishNetwork(3);
     AddPipe(net, 1, 2);
     AddPipe(net, 2, 3);
@@ -78,19 +75,21 @@ TEST(AssumedFlows, ProgressLinesNameThePipeFollowedAndTheFlowLeft) {
     net.nodes[1].inflow = 10;
     net.nodes[2].inflow = -4;
     net.nodes[3].inflow = -6;
-    struct Recorder : FakeHydraulicsUi {
-        void Show() override {
-            rows13.push_back(Row(13));
-            rows14.push_back(Row(14));
-        }
-        std::vector<std::string> rows13, rows14;
-    } ui;
+    ScriptedAnalysis run;
     RandomSource random;
-    ASSERT_EQ(MakeAssumedFlows(net, ui, random), -1);
-    ASSERT_FALSE(ui.rows14.empty());
-    EXPECT_EQ(ui.rows14[0].rfind("           **** Following Pipe ", 0), 0u) << ui.rows14[0];
-    EXPECT_NE(ui.rows14[0].find(" From Node  1  To Node "), std::string::npos) << ui.rows14[0];
-    EXPECT_EQ(ui.rows13.back(), "               **** Node Flow Unaccounted for  0  ****");
+    ASSERT_EQ(MakeAssumedFlows(net, run, run, random), -1);
+    ASSERT_FALSE(run.steps.empty());
+    EXPECT_EQ(run.steps[0].from, 1);
+    for (std::size_t i = 1; i < run.steps.size(); ++i)
+        EXPECT_EQ(run.steps[i].from, run.steps[i - 1].to) << i;  // one walk, node to node
+    for (const WalkStep& step : run.steps) {
+        const Pipe& pipe = net.pipes[step.pipe];
+        EXPECT_TRUE((pipe.fromNode == step.from && pipe.toNode == step.to) ||
+                    (pipe.fromNode == step.to && pipe.toNode == step.from));
+    }
+    EXPECT_EQ(run.steps.back().unaccounted, 0);
+    // Node 2 or 3 takes its share first: 6 or 4 is carried on after the first step.
+    EXPECT_TRUE(run.steps[0].unaccounted == 6 || run.steps[0].unaccounted == 4);
     for (int n = 1; n <= 3; ++n)
         EXPECT_NEAR(Imbalance(net, n), 0, 1e-5) << n;
 }
@@ -100,24 +99,17 @@ TEST(AssumedFlows, TheLastPipeAtANodeIsChosenHalfAsOften) {
     Network net = EnglishNetwork(3);
     AddPipe(net, 1, 2);
     AddPipe(net, 1, 3);
-    AddLoop(net, {1, -2});
     net.nodes[1].inflow = 1;
     net.nodes[2].inflow = -0.5f;
     net.nodes[3].inflow = -0.5f;
-    struct FirstStep : FakeHydraulicsUi {
-        void Show() override {
-            if (first.empty()) first = Row(14);
-        }
-        std::string first;
-    };
     RandomSource random;
     int first = 0;
     constexpr int Runs = 3000;
-    for (int run = 0; run < Runs; ++run) {
+    for (int i = 0; i < Runs; ++i) {
         Network copy = net;
-        FirstStep ui;
-        MakeAssumedFlows(copy, ui, random);
-        first += ui.first.find("Following Pipe  1 ") != std::string::npos;
+        ScriptedAnalysis run;
+        MakeAssumedFlows(copy, run, run, random);
+        first += run.steps.at(0).pipe == 1;
     }
     EXPECT_NEAR(static_cast<double>(first) / Runs, 2.0 / 3, 0.03);
 }
@@ -137,23 +129,29 @@ TEST(AssumedFlows, WalksThatCannotEndStopWithTheAlert) {
         } else {
             AddPipe(net, 2, 3);
         }
-        FakeHydraulicsUi ui;
-        ui.progressDue = false;
+        for (int p = 1; p <= net.pipeCount; ++p)
+            net.pipes[p].assumedFlow = static_cast<float>(p) / 4;  // from an earlier run
+        const Network before = net;
+        ScriptedAnalysis run;
         RandomSource random;
-        EXPECT_EQ(MakeAssumedFlows(net, ui, random), 0) << c.what;
-        EXPECT_EQ(ui.alerts.back().text,
+        EXPECT_EQ(MakeAssumedFlows(net, run, run, random), 0) << c.what;
+        ASSERT_EQ(run.findings.size(), 1u) << c.what;
+        EXPECT_EQ(run.FindingTexts()[0],
                   "Your assumed flows are not converging.|This is most likely due to redundant "
                   "data.|Please check all your loop and node data.|")
             << c.what;
-        EXPECT_EQ(ui.redraws, 0) << c.what;
-        // The step the walk gave up on is left on the screen, even when no
-        // progress line was due; a walk that never started leaves none.
+        // The walks' end names the step given up on; a walk that never started has none.
         const bool stepped = c.supplyPipes == 1;
-        EXPECT_EQ(ui.Row(14).rfind("           **** Following Pipe ", 0) == 0, stepped)
-            << c.what << ": " << ui.Row(14);
-        EXPECT_EQ(ui.Row(13),
-                  stepped ? "               **** Node Flow Unaccounted for  2  ****" : "")
+        const std::string lastPipe = stepped ? std::to_string(run.steps.back().pipe) : "0";
+        EXPECT_EQ(run.events,
+                  (std::vector<std::string>{"check passed", "walks ended at pipe " + lastPipe}))
             << c.what;
+        EXPECT_EQ(run.steps.size(), stepped ? 2000u : 0u) << c.what;
+        if (stepped) {
+            EXPECT_EQ(run.steps.back().unaccounted, 2) << c.what;
+        }
+        // The failed walks leave the assumed flows as they were.
+        EXPECT_EQ(net, before) << c.what;
     }
 }
 
@@ -161,10 +159,11 @@ TEST(AssumedFlows, AnAbandonedCheckChangesNothing) {
     Network net = EnglishNetwork(2);
     AddPipe(net, 1, 2, 3);
     net.nodes[1].inflow = 10;  // does not balance
-    FakeHydraulicsUi ui;
+    ScriptedAnalysis run;
     RandomSource random;
-    EXPECT_EQ(MakeAssumedFlows(net, ui, random), 0);
+    EXPECT_EQ(MakeAssumedFlows(net, run, run, random), 0);
     EXPECT_EQ(net.pipes[1].assumedFlow, 3);
+    EXPECT_TRUE(run.steps.empty());
 }
 
 }  // namespace

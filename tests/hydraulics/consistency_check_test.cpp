@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hydraulics/fake_hydraulics_ui.hpp"
+#include "hydraulics/scripted_analysis.hpp"
 #include "hydraulics/small_networks.hpp"
 
 namespace pna {
@@ -10,11 +10,8 @@ namespace {
 
 using testing::AddLoop;
 using testing::AddPipe;
-using testing::FakeHydraulicsUi;
-using testing::RecordedAlert;
+using testing::ScriptedAnalysis;
 using testing::SquareNetwork;
-
-constexpr const char* NoInconsistencies = "There are no inconsistencies found in your input data.";
 
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
@@ -22,11 +19,10 @@ bool StartsWith(const std::string& text, const std::string& start) {
 
 TEST(ConsistencyCheck, ACleanNetworkShowsOnlyTheAllClear) {
     Network net = SquareNetwork();
-    FakeHydraulicsUi ui;
-    EXPECT_EQ(CheckInputConsistency(net, ui), 0);
-    ASSERT_EQ(ui.alerts.size(), 1u);
-    EXPECT_EQ(ui.alerts[0].text, NoInconsistencies);
-    EXPECT_EQ(ui.alerts[0].row2, 12);
+    ScriptedAnalysis run;
+    EXPECT_EQ(CheckInputConsistency(net, run, run), 0);
+    EXPECT_TRUE(run.findings.empty());
+    EXPECT_EQ(run.events, std::vector<std::string>{"check passed"});
 }
 
 TEST(ConsistencyCheck, InflowsMustBeEnteredAndBalanceWithinOneTenThousandth) {
@@ -36,7 +32,7 @@ TEST(ConsistencyCheck, InflowsMustBeEnteredAndBalanceWithinOneTenThousandth) {
         const char* alertStart;
     };
     const Case cases[] = {
-        {{10, -4, -5.9995f, 0}, 0, NoInconsistencies},
+        {{10, -4, -5.9995f, 0}, 0, nullptr},
         {{10, -4, -5.99f, 0}, -1, "Your Node Inflow and Outflow do not balance|"},
         {{0, -4, 0, -1}, -1, "Your Node Inflows have not been entered.|"},
         {{0, 0, 0, 0}, -1, "Your Node Inflows have not been entered.|"},
@@ -45,22 +41,28 @@ TEST(ConsistencyCheck, InflowsMustBeEnteredAndBalanceWithinOneTenThousandth) {
         Network net = SquareNetwork();
         for (int n = 1; n <= 4; ++n)
             net.nodes[n].inflow = c.inflows[n - 1];
-        FakeHydraulicsUi ui;
-        EXPECT_EQ(CheckInputConsistency(net, ui), c.status) << c.alertStart;
-        ASSERT_EQ(ui.alerts.size(), 1u) << c.alertStart;
-        EXPECT_TRUE(StartsWith(ui.alerts[0].text, c.alertStart)) << ui.alerts[0].text;
+        ScriptedAnalysis run;
+        EXPECT_EQ(CheckInputConsistency(net, run, run), c.status);
+        if (c.alertStart == nullptr) {
+            EXPECT_TRUE(run.findings.empty());
+            EXPECT_EQ(run.events, std::vector<std::string>{"check passed"});
+            continue;
+        }
+        ASSERT_EQ(run.findings.size(), 1u) << c.alertStart;
+        EXPECT_TRUE(StartsWith(run.FindingTexts()[0], c.alertStart)) << run.FindingTexts()[0];
+        EXPECT_TRUE(run.events.empty());
     }
     Network net = SquareNetwork();
     net.nodes[3].inflow = -9.99f;
-    FakeHydraulicsUi ui;
-    CheckInputConsistency(net, ui);
-    const std::string& text = ui.alerts.at(0).text;
+    ScriptedAnalysis run;
+    CheckInputConsistency(net, run, run);
+    const std::string text = run.FindingTexts().at(0);
     EXPECT_TRUE(text.ends_with(" Feet^3/second.")) << text;
     EXPECT_NE(text.find("|is = "), std::string::npos) << text;
 }
 
 TEST(ConsistencyCheck, NodeOneIsSwappedWithTheLastSupplyNodeOnCorrect) {
-    for (const int answer : {0, 1, 2}) {
+    for (const Answer answer : {Answer::Closed, Answer::Cancel, Answer::Correct}) {
         Network net = testing::EnglishNetwork(7);
         for (int n = 1; n < 7; ++n)
             AddPipe(net, n, n + 1);
@@ -70,25 +72,27 @@ TEST(ConsistencyCheck, NodeOneIsSwappedWithTheLastSupplyNodeOnCorrect) {
         net.nodes[4].inflow = 1;
         net.nodes[7].inflow = 2;
         net.nodes[7].elevation = 77;
-        FakeHydraulicsUi ui;
-        ui.answers = {answer};
-        const int16_t status = CheckInputConsistency(net, ui);
-        const RecordedAlert& alert = ui.alerts.at(0);
-        EXPECT_TRUE(alert.text.ends_with("|Node 1 and Node  7")) << alert.text;
-        EXPECT_EQ(alert.label1, "Cancel");
-        EXPECT_EQ(alert.label2, "Correct");
-        EXPECT_EQ(alert.row2, 16);
-        if (answer == 2) {
+        ScriptedAnalysis run;
+        run.answers = {answer};
+        const int16_t status = CheckInputConsistency(net, run, run);
+        const std::string text = run.FindingTexts().at(0);
+        EXPECT_TRUE(text.ends_with("|Node 1 and Node  7")) << text;
+        EXPECT_EQ(std::get<ReferenceNodeNotSupplying>(run.findings[0]).supplyNode, 7);
+        EXPECT_EQ((std::vector(OfferedAnswers(run.findings[0]).begin(),
+                               OfferedAnswers(run.findings[0]).end())),
+                  (std::vector{Answer::Cancel, Answer::Correct}));
+        if (answer == Answer::Correct) {
             EXPECT_EQ(status, 0);
             EXPECT_EQ(net.nodes[1].inflow, 2);
             EXPECT_EQ(net.nodes[1].elevation, 77);
             EXPECT_EQ(net.nodes[7].inflow, -3);
             EXPECT_EQ(net.pipes[7].toNode, 7);  // the loop runs on the renumbered nodes
-            EXPECT_EQ(ui.alerts.back().text, NoInconsistencies);
+            EXPECT_EQ(run.events, std::vector<std::string>{"check passed"});
         } else {
             EXPECT_EQ(status, -1);
             EXPECT_EQ(net.nodes[1].inflow, -3);
-            EXPECT_EQ(ui.alerts.size(), 1u);
+            EXPECT_EQ(run.findings.size(), 1u);
+            EXPECT_TRUE(run.events.empty());
         }
     }
 }
@@ -111,69 +115,111 @@ Network TwoLoops(float sharedInSecond) {
 }
 
 TEST(ConsistencyCheck, ASharedPipeOfOneSignIsFlippedInTheChosenLoop) {
-    for (const int answer : {0, 1, 2, 3}) {
+    for (const Answer answer :
+         {Answer::Closed, Answer::Cancel, Answer::ChangeFirstLoop, Answer::ChangeOtherLoop}) {
         Network net = TwoLoops(3);
-        FakeHydraulicsUi ui;
-        ui.answers = {answer};
-        const int16_t status = CheckInputConsistency(net, ui);
-        const RecordedAlert& alert = ui.alerts.at(0);
-        EXPECT_EQ(alert.text,
+        ScriptedAnalysis run;
+        run.answers = {answer};
+        const int16_t status = CheckInputConsistency(net, run, run);
+        EXPECT_EQ(run.FindingTexts().at(0),
                   "Pipe  3 is inconsistent in sign|between loop  1 and  2.|You can switch the "
                   "sign in either loop|or cancel and return to modify your design.|");
-        EXPECT_EQ((std::vector{alert.label1, alert.label2, alert.label3}),
-                  (std::vector<std::string>{"Cancel", "Change Loop  1", "Change Loop  2"}));
-        EXPECT_EQ((std::vector{alert.row1, alert.col1, alert.row2, alert.col2}),
-                  (std::vector{9, 5, 16, 75}));
-        EXPECT_EQ(status, answer >= 2 ? 0 : -1) << answer;
-        EXPECT_EQ(net.loops[1].entries[2], answer == 2 ? -3 : 3);
-        EXPECT_EQ(net.loops[2].entries[4], answer == 3 ? -3 : 3);
+        const auto& finding = std::get<SharedPipeSameSign>(run.findings[0]);
+        EXPECT_EQ((std::vector{finding.pipe, finding.firstLoop, finding.otherLoop}),
+                  (std::vector{3, 1, 2}));
+        // Flipping the entry of loop 1 breaks that loop's chain; loop 2's closes both.
+        EXPECT_EQ(status, answer == Answer::ChangeOtherLoop ? 0 : -1);
+        EXPECT_EQ(run.findings.size() > 1, answer == Answer::ChangeFirstLoop);
+        EXPECT_EQ(run.events.size(), answer == Answer::ChangeOtherLoop ? 1u : 0u);
+        EXPECT_EQ(net.loops[1].entries[2], answer == Answer::ChangeFirstLoop ? -3 : 3);
+        EXPECT_EQ(net.loops[2].entries[4], answer == Answer::ChangeOtherLoop ? -3 : 3);
     }
 }
 
 TEST(ConsistencyCheck, APipeInThreeLoopsIsComparedWithTheLastOtherLoop) {
     Network net = TwoLoops(-3);
     AddLoop(net, {3, 5});  // a third listing of pipe 3, same sign as loop 1
-    FakeHydraulicsUi ui;
-    CheckInputConsistency(net, ui);
-    EXPECT_EQ(ui.alerts.at(0).label3, "Change Loop  3");
+    ScriptedAnalysis run;
+    CheckInputConsistency(net, run, run);
+    EXPECT_EQ(std::get<SharedPipeSameSign>(run.findings.at(0)).otherLoop, 3);
 }
 
 TEST(ConsistencyCheck, OneChainAlertPerBrokenJointIncludingTheLastToTheFirst) {
     Network net = SquareNetwork();
     net.loops[1].entries[3] = -4;  // 1 2 -3 -4 listed as 1 2 -4 -3
     net.loops[1].entries[4] = -3;
-    FakeHydraulicsUi ui;
-    ui.answers = {0, 1, 3};
-    EXPECT_EQ(CheckInputConsistency(net, ui), -1);
-    ASSERT_EQ(ui.alerts.size(), 3u);  // 2/-4, -4/-3 and -3 back to 1 are broken
-    EXPECT_EQ(ui.alerts[0].text,
+    ScriptedAnalysis run;
+    run.answers = {Answer::Closed, Answer::EditPipes, Answer::EditBoth};
+    EXPECT_EQ(CheckInputConsistency(net, run, run), -1);
+    const std::vector<std::string> texts = run.FindingTexts();
+    ASSERT_EQ(texts.size(), 3u);  // 2/-4, -4/-3 and -3 back to 1 are broken
+    EXPECT_EQ(texts[0],
               "It has been determined that in Loop  1|That pipe  2 or Pipe  4 is "
               "inconsistent|You should either change the sign of the pipe in loop "
               "information|or switch the to and from nodes in pipe information||Going Clockwise "
               "around loop gives pipes:|  1    2   -4   -3  |Pipe -   2 Source Node:  2  "
               "Destination Node:  3|Pipe -   4 Source Node:  1  Destination Node:  4");
-    EXPECT_TRUE(ui.alerts[2].text.ends_with(
+    EXPECT_TRUE(texts[2].ends_with(
         "|Pipe -   3 Source Node:  4  Destination Node:  3|Pipe -   1 Source Node:  1  "
         "Destination Node:  2"))
-        << ui.alerts[2].text;
-    EXPECT_EQ((std::vector{ui.alerts[0].label1, ui.alerts[0].label2, ui.alerts[0].label3}),
-              (std::vector<std::string>{"Edit Pipes", "Edit Loop", "Edit Both"}));
-    EXPECT_EQ(
-        (std::vector{ui.alerts[0].row1, ui.alerts[0].col1, ui.alerts[0].row2, ui.alerts[0].col2}),
-        (std::vector{9, 5, 21, 75}));
-    EXPECT_EQ(ui.edits,
+        << texts[2];
+    EXPECT_EQ((std::vector(OfferedAnswers(run.findings[0]).begin(),
+                           OfferedAnswers(run.findings[0]).end())),
+              (std::vector{Answer::EditPipes, Answer::EditLoop, Answer::EditBoth}));
+    EXPECT_EQ(run.edits,
               (std::vector<std::string>{"pipe 4", "pipe 3", "loop 1", "pipe 3", "pipe 1"}));
 }
 
-TEST(ConsistencyCheck, ChainAlertsClosedWithoutAButtonChangeNothing) {
+TEST(ConsistencyCheck, ChainFindingsClosedWithoutAButtonChangeNothingAndEndTheCheck) {
     Network net = SquareNetwork();
     net.pipes[2].fromNode = 3;  // pipe 2 reversed
     net.pipes[2].toNode = 2;
-    FakeHydraulicsUi ui;
-    EXPECT_EQ(CheckInputConsistency(net, ui), 0);
-    ASSERT_EQ(ui.alerts.size(), 3u);  // two joints, then the all-clear
-    EXPECT_EQ(ui.alerts[2].text, NoInconsistencies);
-    EXPECT_TRUE(ui.edits.empty());
+    const Network before = net;
+    ScriptedAnalysis run;
+    // The loops do not close: no all-clear, and no solve may follow.
+    EXPECT_EQ(CheckInputConsistency(net, run, run), -1);
+    ASSERT_EQ(run.findings.size(), 2u);  // both joints are still shown
+    EXPECT_TRUE(std::holds_alternative<LoopChainBroken>(run.findings[1]));
+    EXPECT_TRUE(run.events.empty());
+    EXPECT_TRUE(run.edits.empty());
+    EXPECT_EQ(net, before);
+}
+
+TEST(ConsistencyCheck, AnEntryThatNamesNoPipeIsItsOwnFinding) {
+    struct Case {
+        const char* what;
+        float entry;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no pipe", 0,
+         "Loop  1 lists no pipe at position  3.|Its entry  0 names none of the network's "
+         "pipes.|Please correct the pipes of the loop."},
+        {"beyond the pipe count", -5,
+         "Loop  1 lists no pipe at position  3.|Its entry -5 names none of the network's "
+         "pipes.|Please correct the pipes of the loop."},
+        {"beyond the pipe table", 999,
+         "Loop  1 lists no pipe at position  3.|Its entry  999 names none of the network's "
+         "pipes.|Please correct the pipes of the loop."},
+    };
+    for (const Case& c : cases) {
+        for (const Answer answer : {Answer::Closed, Answer::EditLoop}) {
+            Network net = SquareNetwork();
+            net.loops[1].entries[3] = c.entry;  // in place of -3
+            ScriptedAnalysis run;
+            run.answers = {answer};
+            EXPECT_EQ(CheckInputConsistency(net, run, run), -1) << c.what;
+            // Its joints are left to it: the other joints of the loop close.
+            ASSERT_EQ(run.findings.size(), 1u) << c.what;
+            EXPECT_EQ(run.FindingTexts()[0], c.text) << c.what;
+            const auto& finding = std::get<LoopEntryWithoutPipe>(run.findings[0]);
+            EXPECT_EQ((std::vector{finding.loop, finding.position}), (std::vector{1, 3}));
+            EXPECT_EQ(run.edits, answer == Answer::EditLoop ? std::vector<std::string>{"loop 1"}
+                                                            : std::vector<std::string>{})
+                << c.what;
+            EXPECT_TRUE(run.events.empty()) << c.what;
+        }
+    }
 }
 
 }  // namespace

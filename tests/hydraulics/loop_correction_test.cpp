@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "hydraulics/fake_hydraulics_ui.hpp"
 #include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/scripted_analysis.hpp"
 #include "support/design_reader.hpp"
 
 namespace pna {
 namespace {
 
-using testing::FakeHydraulicsUi;
 using testing::ReadDesign;
+using testing::ScriptedAnalysis;
 using testing::TestDataPath;
 
 // Every value a pass stores: each partial sum, each correction, the flows.
@@ -63,10 +63,9 @@ Trajectory Solve(const Network& net) {
 TEST(LoopCorrection, OnePowerStoresEveryValueTheTwoPowerFormStores) {
     for (const char* file : {"jeppson_2loop.pna", "jeppson_3loop.pna", "capacity_grid.pna"}) {
         Network net = ReadDesign(TestDataPath(file));
-        FakeHydraulicsUi quiet;
-        quiet.progressDue = false;
+        ScriptedAnalysis quiet;
         Network solved = net;
-        const int passes = HardyCross(solved, quiet, 0);  // lengths filled in, as solved
+        const int passes = HardyCross(solved, quiet, quiet).passes;  // lengths filled in, as solved
         for (int p = 1; p <= net.pipeCount; ++p)
             net.pipes[p].length = solved.pipes[p].length;
         const Trajectory plain = Solve<TwoPowers>(net);

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "hydraulics/fake_hydraulics_ui.hpp"
+#include "hydraulics/scripted_analysis.hpp"
 #include "hydraulics/small_networks.hpp"
 
 namespace pna {
@@ -13,7 +11,7 @@ namespace {
 using testing::AddLoop;
 using testing::AddPipe;
 using testing::EnglishNetwork;
-using testing::FakeHydraulicsUi;
+using testing::ScriptedAnalysis;
 using testing::SquareNetwork;
 
 void SetResult(Network& net, int pipe, float flow, float headLoss) {
@@ -21,8 +19,30 @@ void SetResult(Network& net, int pipe, float flow, float headLoss) {
     net.pipes[pipe].headLoss = headLoss;
 }
 
-int HeadLinesWritten(const FakeHydraulicsUi& ui) {
-    return static_cast<int>(std::count(ui.colours.begin(), ui.colours.end(), 30));
+// The heads from the results the network's pipes hold, written back into its
+// nodes; returns the sweeps made.
+int ComputeHeads(Network& net) {
+    PipeValues flow{};
+    PipeValues headLoss{};
+    for (int p = 1; p <= net.pipeCount; ++p) {
+        flow[p] = net.pipes[p].calculatedFlow;
+        headLoss[p] = net.pipes[p].headLoss;
+    }
+    WorkingNodes nodes{};
+    for (int n = 1; n <= net.nodeCount; ++n) {
+        nodes.elevation[n] = net.nodes[n].elevation;
+        nodes.pressureIncrease[n] = net.nodes[n].pressureIncrease;
+        nodes.pressureHead[n] = net.nodes[n].pressureHead;
+    }
+    ScriptedAnalysis run;
+    ComputeNodeHeads(net, {flow, headLoss}, nodes, run);
+    for (int n = 1; n <= net.nodeCount; ++n) {
+        net.nodes[n].pressureHead = nodes.pressureHead[n];
+        net.nodes[n].totalHead = nodes.totalHead[n];
+    }
+    for (std::size_t i = 0; i < run.sweeps.size(); ++i)
+        EXPECT_EQ(run.sweeps[i].sweep, static_cast<int>(i) + 1);
+    return static_cast<int>(run.sweeps.size());
 }
 
 TEST(NodeHeads, NodesNumberedOutwardAreAllSetInTheFirstSweep) {
@@ -32,11 +52,7 @@ TEST(NodeHeads, NodesNumberedOutwardAreAllSetInTheFirstSweep) {
     SetResult(net, 3, 4, 1.5f);
     SetResult(net, 4, 4, 3.5f);
     net.nodes[2].elevation = 10;
-    FakeHydraulicsUi ui;
-    ComputeNodeHeads(net, ui);
-    EXPECT_EQ(HeadLinesWritten(ui), 1);
-    EXPECT_EQ(ui.Row(12), "                   ****** CALCULATING HEADS. PLEASE STANDBY ******");
-    EXPECT_EQ(ui.colours, (std::vector<int>{30, 0}));
+    EXPECT_EQ(ComputeHeads(net), 1);
     EXPECT_EQ(net.nodes[1].pressureHead, 100);  // the reference head stays
     EXPECT_EQ(net.nodes[2].pressureHead, 100 - 2 - 10);
     EXPECT_EQ(net.nodes[2].totalHead, 100 - 2);
@@ -66,9 +82,7 @@ TEST(NodeHeads, AHeadPassesOnInTheSameSweepFromALowerNumberedNode) {
     SetResult(net, 3, -1, 7);
     net.nodes[2].elevation = 1;
     net.nodes[2].pressureIncrease = 0.5f;
-    FakeHydraulicsUi ui;
-    ComputeNodeHeads(net, ui);
-    EXPECT_EQ(HeadLinesWritten(ui), 1);
+    EXPECT_EQ(ComputeHeads(net), 1);
     EXPECT_EQ(net.nodes[5].pressureHead, 46);
     // Pipe 3, named by the later loop entry, decides: it runs from 2 to 5 with
     // flow against it, so the head rises by its loss towards node 2.
@@ -80,8 +94,7 @@ TEST(NodeHeads, ZeroFlowCarriesTheHeadWithoutLoss) {
     SetResult(net, 1, 0, 2);  // a stale head loss with no flow counts for nothing
     net.nodes[2].elevation = -4;
     net.nodes[2].pressureIncrease = 1;
-    FakeHydraulicsUi ui;
-    ComputeNodeHeads(net, ui);
+    ComputeHeads(net);
     EXPECT_EQ(net.nodes[2].pressureHead, 100 + 4 + 1);
 }
 
@@ -91,8 +104,7 @@ TEST(NodeHeads, PressureIncreaseCountsOffNodeOneAndIsCarriedOn) {
     SetResult(net, 2, 6, 3);
     net.nodes[1].pressureIncrease = 40;
     net.nodes[2].pressureIncrease = 7;
-    FakeHydraulicsUi ui;
-    ComputeNodeHeads(net, ui);
+    ComputeHeads(net);
     EXPECT_EQ(net.nodes[1].pressureHead, 100);
     EXPECT_EQ(net.nodes[2].pressureHead, 100 - 2 + 7);
     EXPECT_EQ(net.nodes[3].pressureHead, 100 - 2 + 7 - 3);
@@ -107,8 +119,7 @@ TEST(NodeHeads, ABranchOutsideEveryLoopTakesTheHeadAcrossItsOwnPipe) {
     SetResult(net, AddPipe(net, 6, 5), -0.5f, 0.25f);  // 6: flow from node 5 to 6
     net.nodes[5].elevation = 2;
     net.nodes[5].pressureIncrease = 0.5f;
-    FakeHydraulicsUi ui;
-    ComputeNodeHeads(net, ui);
+    ComputeHeads(net);
     EXPECT_EQ(net.nodes[5].pressureHead, 95 - 0.75f - 2 + 0.5f);
     EXPECT_EQ(net.nodes[5].totalHead, 95 - 0.75f + 0.5f);
     EXPECT_EQ(net.nodes[6].pressureHead, 92.75f - 0.25f + 2);
@@ -119,10 +130,8 @@ TEST(NodeHeads, NodesNoPipeReachesShowNoPressureAndTheSweepsEnd) {
     net.nodeCount = 6;
     net.nodes[5].pressureHead = 33;  // from an earlier run
     net.nodes[5].elevation = 12;
-    AddPipe(net, 5, 6);  // joined to each other, not to the rest
-    FakeHydraulicsUi ui;
-    ComputeNodeHeads(net, ui);
-    EXPECT_EQ(HeadLinesWritten(ui), 2);  // the second sweep reached nothing new
+    AddPipe(net, 5, 6);               // joined to each other, not to the rest
+    EXPECT_EQ(ComputeHeads(net), 2);  // the second sweep reached nothing new
     EXPECT_EQ(net.nodes[5].pressureHead, 0);
     EXPECT_EQ(net.nodes[5].totalHead, 12);
     EXPECT_EQ(net.nodes[6].pressureHead, 0);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hydraulics/fake_hydraulics_ui.hpp"
+#include "hydraulics/scripted_analysis.hpp"
 #include "hydraulics/small_networks.hpp"
 
 namespace pna {
@@ -10,7 +10,7 @@ namespace {
 
 using testing::AddPipe;
 using testing::EnglishNetwork;
-using testing::FakeHydraulicsUi;
+using testing::ScriptedAnalysis;
 
 TEST(PipeLengths, CoordinatesGiveTheLengthUnlessTheyAddUpToZero) {
     struct Case {
@@ -26,10 +26,10 @@ TEST(PipeLengths, CoordinatesGiveTheLengthUnlessTheyAddUpToZero) {
         net.nodes[1].y = c.y1;
         net.nodes[2].x = c.x2;
         net.nodes[2].y = c.y2;
-        FakeHydraulicsUi ui;
-        EXPECT_EQ(LengthsFromCoordinates(net, ui), -1) << c.what;
+        ScriptedAnalysis run;
+        EXPECT_EQ(LengthsFromCoordinates(net, run), -1) << c.what;
         EXPECT_EQ(net.pipes[1].length, c.length) << c.what;
-        EXPECT_TRUE(ui.alerts.empty()) << c.what;
+        EXPECT_TRUE(run.findings.empty()) << c.what;
     }
 }
 
@@ -42,16 +42,16 @@ TEST(PipeLengths, TheFirstPipeLeftWithoutALengthIsReported) {
         net.nodes[n].x = 10;
         net.nodes[n].y = 10;
     }
-    FakeHydraulicsUi ui;
-    EXPECT_EQ(LengthsFromCoordinates(net, ui), 0);
-    ASSERT_EQ(ui.alerts.size(), 1u);
-    EXPECT_EQ(ui.alerts[0].text,
+    ScriptedAnalysis run;
+    EXPECT_EQ(LengthsFromCoordinates(net, run), 0);
+    ASSERT_EQ(run.findings.size(), 1u);
+    EXPECT_EQ(run.FindingTexts()[0],
               "There is an inconsistency in your data for|pipe  2. A length was not|entered "
               "and X,Y coordinates for the source|and destination node give a length of "
               "0.|Source Node  1 X: 10 Y: 10|Destination Node  3 X: 10 Y: 10|");
-    EXPECT_EQ(
-        (std::vector{ui.alerts[0].row1, ui.alerts[0].col1, ui.alerts[0].row2, ui.alerts[0].col2}),
-        (std::vector{9, 10, 18, 70}));
+    const auto& finding = std::get<PipeWithoutLength>(run.findings[0]);
+    EXPECT_EQ((std::vector{finding.pipe, finding.from.node, finding.to.node}),
+              (std::vector{2, 1, 3}));
     EXPECT_EQ(net.pipes[1].length, 100);
     EXPECT_EQ(net.pipes[2].length, 0);
 }

@@ -6,17 +6,17 @@
 #include <string>
 #include <utility>
 
-#include "hydraulics/fake_hydraulics_ui.hpp"
 #include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/scripted_analysis.hpp"
 #include "shell/program_session.hpp"
 #include "support/design_reader.hpp"
 
 namespace pna {
 namespace {
 
-using testing::FakeHydraulicsUi;
 using testing::ProgramSession;
 using testing::ReadDesign;
+using testing::ScriptedAnalysis;
 using testing::TestDataPath;
 
 constexpr const char* NoInconsistencies = "There are no inconsistencies found in your input data.";
@@ -70,8 +70,8 @@ TEST(CalculateCommands, ANetworkEnteredBeforeAnyUnitChoiceBalances) {
 
 TEST(CalculateCommands, RunModeShowsTheLastPassOfTheRun) {
     Network expected = ReadDesign(TestDataPath("jeppson_2loop.pna"));
-    FakeHydraulicsUi fake;
-    const int passes = HardyCross(expected, fake, 0);
+    ScriptedAnalysis quiet;
+    const int passes = HardyCross(expected, quiet, quiet).passes;
     ASSERT_GT(passes, 1);
 
     ProgramSession session;
@@ -88,8 +88,8 @@ TEST(CalculateCommands, RunModeShowsTheLastPassOfTheRun) {
 
 TEST(CalculateCommands, StepModeWaitsAfterEveryPassAndAfterTheLast) {
     Network expected = ReadDesign(TestDataPath("jeppson_2loop.pna"));
-    FakeHydraulicsUi fake;
-    const int passes = HardyCross(expected, fake, -1);
+    ScriptedAnalysis quiet;  // step mode waits for keys; the flows are the same
+    const int passes = HardyCross(expected, quiet, quiet).passes;
     ASSERT_GT(passes, 1);
 
     ProgramSession session;

@@ -9,21 +9,12 @@
 
 #include "app/app.hpp"
 #include "shell/command_loop.hpp"
+#include "support/recording_terminal.hpp"
 #include "support/screen_text.hpp"
 #include "toolkit/keys.hpp"
 #include "toolkit/scripted_terminal.hpp"
 
 namespace pna::testing {
-
-// Keeps every screen the program sent, not only the last.
-class RecordingTerminal : public ScriptedTerminal {
-  public:
-    void Present(const CellScreen& screen) override {
-        ScriptedTerminal::Present(screen);
-        presented.push_back(screen);
-    }
-    std::vector<CellScreen> presented;
-};
 
 struct ProgramSession {
     ProgramSession() { terminal.Key(KeyEnter); }  // the about box
