@@ -1,6 +1,7 @@
 #pragma once
 // The 640 x 350 picture of the graphics mode: one colour number (0-15) per pixel,
-// x from the left, y from the top, both from 0.
+// x from the left, y from the top, both from 0. Colour numbers are taken modulo
+// 16, as the adapter's four bit planes held them.
 
 #include <cstdint>
 #include <vector>

@@ -29,8 +29,6 @@ class FrameGraphics final : public GraphicsScreen {
     static constexpr int MaxColumns = Frame::Width / CellSize;  // 80
     static constexpr int MaxRows = Frame::Height / CellSize;    // 43
 
-    FrameGraphics();
-
     // Clears the frame to the background and forgets every text; the grid
     // becomes 80 x 43 and the cursor goes to row 1, column 1.
     void EnterGraphicsMode() override;
