@@ -24,12 +24,15 @@ void AppendUtf8(std::string& out, char32_t ch) {
     }
 }
 
+// ANSI numbers its colours red before blue (1 red, 4 blue), the PC the other way.
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
 // SGR codes of the sixteen colours: 30-37 / 40-47, the bright ones 90-97 / 100-107.
 int ForeCode(int color) {
-    return color < 8 ? 30 + color : 90 + color - 8;
+    return (color < 8 ? 30 : 90) + kAnsiOfPc[color & 7];
 }
 int BackCode(int color) {
-    return color < 8 ? 40 + color : 100 + color - 8;
+    return (color < 8 ? 40 : 100) + kAnsiOfPc[color & 7];
 }
 
 void AppendColors(std::string& out, const TerminalCell& cell) {
