@@ -122,15 +122,23 @@ TEST(FrameGraphics, ACircleReachesItsRadiusOnEachAxisAndLiesOnIt) {
     EXPECT_EQ(e.right, 340);
     EXPECT_EQ(e.top, 155);
     EXPECT_EQ(e.bottom, 195);
-    for (const auto& [x, y] : pixels)
-        EXPECT_NEAR(std::hypot(x - 320, y - 175), 20, 0.75);
-    // Closed: every pixel has a neighbour on either side of it along the curve.
-    for (const auto& [x, y] : pixels) {
-        int neighbours = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                neighbours += (dx || dy) && pixels.count({x + dx, y + dy});
-        EXPECT_GE(neighbours, 2) << x << "," << y;
+}
+
+TEST(FrameGraphics, ACircleIsAClosedCurveOnItsRadius) {
+    for (int radius = 1; radius <= 60; ++radius) {
+        FrameGraphics graphics = PixelGraphics();
+        graphics.Circle(320, 175, radius, 5);
+        const PixelSet pixels = PixelsOf(graphics.frame(), 5);
+        for (const auto& [x, y] : pixels)
+            EXPECT_NEAR(std::hypot(x - 320, y - 175), radius, 0.75) << radius;
+        // Closed: every pixel has a neighbour on either side of it along the curve.
+        for (const auto& [x, y] : pixels) {
+            int neighbours = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    neighbours += (dx || dy) && pixels.count({x + dx, y + dy});
+            EXPECT_GE(neighbours, 2) << "radius " << radius << " at " << x << "," << y;
+        }
     }
 }
 
