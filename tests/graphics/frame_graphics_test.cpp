@@ -111,7 +111,7 @@ Extremes ExtremesOf(const PixelSet& pixels) {
     return e;
 }
 
-TEST(FrameGraphics, ACircleReachesItsRadiusOnEachAxisAndLiesOnIt) {
+TEST(FrameGraphics, ACircleReachesItsRadiusOnEachAxis) {
     FrameGraphics graphics = PixelGraphics();
     graphics.Circle(320, 175, 20, 5);
     const PixelSet pixels = PixelsOf(graphics.frame(), 5);

@@ -113,14 +113,6 @@ class SixelReader {
     int bandTop_ = 0;
 };
 
-std::string Difference(int x, int y, const std::string& got, const std::string& want) {
-    return std::to_string(x) + "," + std::to_string(y) + ": got " + got + ", want " + want;
-}
-
-std::string Text(Rgb c) {
-    return std::to_string(c.red) + "/" + std::to_string(c.green) + "/" + std::to_string(c.blue);
-}
-
 }  // namespace
 
 IndexedImage DecodeSixel(const std::string& stream) {
@@ -165,28 +157,45 @@ std::vector<unsigned char> DecodeBase64(const std::string& text) {
     return bytes;
 }
 
-std::string FirstDifference(const IndexedImage& image, const Frame& frame, int scale) {
+namespace {
+
+std::string Text(int color) {
+    return std::to_string(color);
+}
+std::string Text(Rgb c) {
+    return std::to_string(c.red) + "/" + std::to_string(c.green) + "/" + std::to_string(c.blue);
+}
+
+// What the decoded image should hold where the frame has a colour.
+int Expected(const IndexedImage&, int color) {
+    return color;
+}
+Rgb Expected(const RgbImage&, int color) {
+    return EgaPalette[color];
+}
+
+template <typename Image>
+std::string FirstDifferenceOf(const Image& image, const Frame& frame, int scale) {
     if (image.width != Frame::Width * scale || image.height != Frame::Height * scale)
         return "size " + std::to_string(image.width) + "x" + std::to_string(image.height);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
-            const int want = frame.At(x / scale, y / scale);
-            if (image.At(x, y) != want)
-                return Difference(x, y, std::to_string(image.At(x, y)), std::to_string(want));
+            const auto want = Expected(image, frame.At(x / scale, y / scale));
+            if (!(image.At(x, y) == want))
+                return std::to_string(x) + "," + std::to_string(y) + ": got " +
+                       Text(image.At(x, y)) + ", want " + Text(want);
         }
     return "";
 }
 
+}  // namespace
+
+std::string FirstDifference(const IndexedImage& image, const Frame& frame, int scale) {
+    return FirstDifferenceOf(image, frame, scale);
+}
+
 std::string FirstDifference(const RgbImage& image, const Frame& frame, int scale) {
-    if (image.width != Frame::Width * scale || image.height != Frame::Height * scale)
-        return "size " + std::to_string(image.width) + "x" + std::to_string(image.height);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const Rgb want = EgaPalette[frame.At(x / scale, y / scale)];
-            if (!(image.At(x, y) == want))
-                return Difference(x, y, Text(image.At(x, y)), Text(want));
-        }
-    return "";
+    return FirstDifferenceOf(image, frame, scale);
 }
 
 }  // namespace pna
