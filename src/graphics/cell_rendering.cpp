@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
 #include "graphics/palette.hpp"
 
@@ -44,7 +43,8 @@ class DotRows {
   private:
     // The first pixel row whose centre lies at or below the top edge of `dot`.
     int PixelRowAt(int dot) const {
-        const double gridRow = (dot / double(kDotRows) - 0.5) * (MaxGridRows - 1) / (rows_ - 1);
+        const double gridRow =
+            (dot / double(kDotRows) - 0.5) * (MaxGridRows - 1) / std::max(rows_ - 1, 1);
         const double edge = (gridRow + 0.5) * FrameGraphics::CellSize;
         return std::clamp(static_cast<int>(std::ceil(edge - 0.5)), 0, Frame::Height);
     }
@@ -133,8 +133,8 @@ int RenderedRow(int gridRow, int rows) {
 }
 
 CellGrid RenderCells(const FrameGraphics& graphics, int rows) {
-    if (rows < 2) throw std::invalid_argument("a cell rendering needs two rows or more");
     const int background = graphics.background();
+    if (rows < 1) return CellGrid{kColumns, 0, {}};
     CellGrid grid{kColumns, rows,
                   std::vector<TerminalCell>(kColumns * rows, {U' ', background, background})};
     DrawShapes(grid, graphics.shapes(), background);

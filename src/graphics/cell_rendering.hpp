@@ -33,11 +33,11 @@ struct CellGrid {
 // rendering of `rows` rows.
 int RenderedRow(int gridRow, int rows);
 
-// The rendering of the graphics screen on `rows` terminal rows (at least 1; PNA
-// itself needs 25). Each cell's foreground is the most frequent non-background
-// colour of its pixels. Texts win over line dots; a text that would overlap an
-// earlier one on its row moves right to one blank after it, and what passes the
-// last column is cut.
+// The rendering of the graphics screen on `rows` terminal rows (PNA itself needs
+// 25; fewer still render, and 0 or less gives an empty grid). Each cell's foreground is the most
+// frequent non-background colour of its pixels. Texts win over line dots; a text that would overlap
+// an earlier one on its row moves right to one blank after it, and what passes the last column is
+// cut.
 CellGrid RenderCells(const FrameGraphics& graphics, int rows);
 
 // The grid as UTF-8 lines with ANSI sixteen-colour escapes, each line ending in

@@ -128,6 +128,19 @@ TEST(CellRendering, LabelsThatMeetOnARowMoveApartOrAreCut) {
     EXPECT_EQ(row.substr(78, 2), U"N9");  // P3 has no room left after it
 }
 
+TEST(CellRendering, ATerminalOfOneRowOrNoneStillGetsAGrid) {
+    FrameGraphics graphics = PixelGraphics();
+    graphics.Line(0, 0, 639, 349, 10);
+    graphics.LocateText(43, 1);
+    graphics.PrintLine("N1");
+    const CellGrid one = RenderCells(graphics, 1);
+    ASSERT_EQ(one.rows, 1);
+    EXPECT_EQ(RowGlyphs(one, 1).substr(0, 2), U"N1");
+    EXPECT_TRUE(IsBraille(one.At(1, 40).glyph));
+    EXPECT_TRUE(RenderCells(graphics, 0).cells.empty());
+    EXPECT_TRUE(RenderCells(graphics, -3).cells.empty());
+}
+
 // The lines of a text, without their newlines.
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
