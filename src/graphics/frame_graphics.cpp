@@ -37,6 +37,8 @@ void FrameGraphics::SetTextGrid(int columns, int rows) {
         throw RunTimeError(IllegalFunctionCall);
     gridColumns_ = columns;
     gridRows_ = rows;
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
 }
 
 void FrameGraphics::SetForeground(int color) {
@@ -51,8 +53,9 @@ void FrameGraphics::SetBackground(int color) {
     background_ = color;
 }
 
+// A window that fails keeps the one before it.
 void FrameGraphics::SetWorldWindow(const WorldWindow& window) {
-    mapping_.emplace(window);
+    mapping_ = WorldMapping(window);
 }
 
 void FrameGraphics::Line(float x1, float y1, float x2, float y2, int color) {
@@ -83,7 +86,8 @@ void FrameGraphics::LocateText(int row, int column) {
 
 void FrameGraphics::PrintLine(std::string_view text) {
     RequireGraphicsMode();
-    if (cursorRow_ > gridRows_) throw RunTimeError(IllegalFunctionCall);
+    if (cursorRow_ > gridRows_ || cursorColumn_ > gridColumns_)
+        throw RunTimeError(IllegalFunctionCall);
     const size_t room = static_cast<size_t>(gridColumns_ - cursorColumn_ + 1);
     const std::string_view shown = text.substr(0, std::min(room, text.size()));
     DrawText(picture_, (cursorColumn_ - 1) * CellSize, (cursorRow_ - 1) * CellSize, shown,

@@ -34,7 +34,8 @@ class FrameGraphics final : public GraphicsScreen {
     void EnterGraphicsMode() override;
     // The frame and the texts stay, to be shown or written afterwards.
     void LeaveGraphicsMode() override;
-    // A grid wider than 80 or taller than 43 cells, or empty, fails with code 5.
+    // A grid wider than 80 or taller than 43 cells, or empty, fails with code 5;
+    // the cursor goes to row 1, column 1.
     void SetTextGrid(int columns, int rows) override;
     // A colour outside 0-15 fails with code 5.
     void SetForeground(int color) override;

@@ -255,11 +255,22 @@ TEST(FrameGraphics, OutsideTheGridOrTheGraphicsModeFailsWithCode5) {
 
 TEST(FrameGraphics, ASmallerGridNarrowsWhereTextMayGo) {
     FrameGraphics graphics = PixelGraphics();
+    graphics.LocateText(30, 70);
     graphics.SetTextGrid(40, 25);
+    graphics.PrintLine("home");
+    EXPECT_EQ(graphics.labels().back(), (TextLabel{1, 1, 15, "home"}));
     EXPECT_EQ(CodeOf([&] { graphics.LocateText(26, 1); }), IllegalFunctionCall);
     graphics.LocateText(25, 39);
     graphics.PrintLine("abc");
     EXPECT_EQ(graphics.labels().back().text, "ab");
+}
+
+TEST(FrameGraphics, AFailedWorldWindowKeepsTheOneBefore) {
+    FrameGraphics graphics = PixelGraphics();
+    graphics.SetWorldWindow({0, 0, 1, 1});
+    EXPECT_EQ(CodeOf([&] { graphics.SetWorldWindow({1, 1, 1, 2}); }), IllegalFunctionCall);
+    graphics.Line(1, 1, 1, 1, 2);
+    EXPECT_EQ(PixelsOf(graphics.frame(), 2), (PixelSet{{639, 0}}));
 }
 
 TEST(FrameGraphics, TheBackgroundRecoloursTheSurfaceAndEnteringClearsIt) {
