@@ -116,9 +116,10 @@ void WriteLabels(CellGrid& grid, const std::vector<TextLabel>& labels, int backg
         const int length = static_cast<int>(label.text.size());
         const int start = FreeStart(taken[row], label.column, length);
         for (int i = 0; i < length && start + i <= kColumns; ++i) {
+            // As in the frame's font: what is not printable ASCII shows as '?'.
             const unsigned char ch = label.text[i];
             grid.cells[(row - 1) * grid.columns + (start + i - 1)] = {
-                ch < 0x80 ? char32_t(ch) : U'?', label.color, background};
+                ch >= ' ' && ch <= '~' ? char32_t(ch) : U'?', label.color, background};
             taken[row][start + i] = true;
         }
     }

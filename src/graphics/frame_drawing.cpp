@@ -37,9 +37,12 @@ PixelPoint OntoEdge(PixelPoint p, PixelPoint q, unsigned code) {
     return {p.x + (q.x - p.x) * (kBottom - p.y) / (q.y - p.y), kBottom};
 }
 
-// Shortens the line to the frame; false when none of it is inside.
+// Shortens the line to the frame; false when none of it is inside. Each step
+// puts one end exactly on an edge; rounding can leave it a hair outside another,
+// so the steps are bounded and what remains is clamped onto the frame.
 bool ClipToFrame(PixelPoint& a, PixelPoint& b) {
-    for (;;) {
+    constexpr int kMostSteps = 8;
+    for (int step = 0; step < kMostSteps; ++step) {
         const unsigned codeA = OutCode(a);
         const unsigned codeB = OutCode(b);
         if ((codeA | codeB) == 0) return true;
@@ -49,6 +52,11 @@ bool ClipToFrame(PixelPoint& a, PixelPoint& b) {
         else
             b = OntoEdge(b, a, codeB);
     }
+    for (PixelPoint* p : {&a, &b}) {
+        p->x = std::clamp(p->x, 0.0, kRight);
+        p->y = std::clamp(p->y, 0.0, kBottom);
+    }
+    return true;
 }
 
 void Bresenham(Frame& frame, int x0, int y0, int x1, int y1, int color) {

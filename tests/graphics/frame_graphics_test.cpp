@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
 
 #include "graphics/font_8x8.hpp"
@@ -70,6 +72,31 @@ TEST(FrameGraphics, LinesSetExactlyTheirPixels) {
         graphics.Line(c.x1, c.y1, c.x2, c.y2, 12);
         EXPECT_EQ(PixelsOf(graphics.frame(), 12), c.pixels) << c.what;
         EXPECT_EQ(PixelsOf(graphics.shapes(), 12), c.pixels) << c.what;
+    }
+}
+
+// The distance from a point to the segment between two others.
+double DistanceToSegment(double x, double y, PixelPoint a, PixelPoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
+TEST(FrameGraphics, ClippedLinesKeepToTheirSegment) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-3000, 3000);
+    for (int i = 0; i < 200; ++i) {
+        const PixelPoint a{double(coordinate(random)), double(coordinate(random))};
+        const PixelPoint b{double(coordinate(random)), double(coordinate(random))};
+        FrameGraphics graphics = PixelGraphics();
+        graphics.Line(a.x, a.y, b.x, b.y, 1);
+        const PixelSet pixels = PixelsOf(graphics.frame(), 1);
+        for (const auto& [x, y] : pixels)
+            ASSERT_LE(DistanceToSegment(x, y, a, b), 1.0) << i << ": " << x << "," << y;
+        // A segment passing near the frame's middle is drawn there.
+        if (DistanceToSegment(320, 175, a, b) < 150) {
+            EXPECT_FALSE(pixels.empty()) << i;
+        }
     }
 }
 
