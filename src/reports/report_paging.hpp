@@ -1,0 +1,21 @@
+#pragma once
+// The interactive side of the report writers: the paging of the channel's
+// destination, and a writer run on app.report with the main screen after it.
+
+#include "app/app.hpp"
+#include "reportwriters/line_sink.hpp"
+#include "reportwriters/paging_policy.hpp"
+
+namespace pna {
+
+// The screen pages every 18 rows after a key; the printer and files as the
+// writers' own policies say.
+PagingPolicy PagingFor(ReportChannel& channel);
+
+using ReportWriter = void (*)(const Network& net, LineSink& out, const PagingPolicy& paging);
+
+// Writes the report on app.report, already open on its destination; then the
+// main screen after a screen report, and the channel is closed.
+void WriteOnChannel(App& app, ReportWriter write);
+
+}  // namespace pna
