@@ -10,7 +10,9 @@ void FlowDataReport(App& app) {
 }
 
 void WriteFlowDataReport(App& app) {
-    WriteOnChannel(app, WriteFlowDataReport);
+    WriteOnChannel(app, [&](LineSink& out, const PagingPolicy& paging) {
+        WriteFlowDataReport(app.net, out, paging);
+    });
 }
 
 }  // namespace pna

@@ -10,7 +10,9 @@ void NodeDataReport(App& app) {
 }
 
 void WriteNodeDataReport(App& app) {
-    WriteOnChannel(app, WriteNodeDataReport);
+    WriteOnChannel(app, [&](LineSink& out, const PagingPolicy& paging) {
+        WriteNodeDataReport(app.net, out, paging);
+    });
 }
 
 }  // namespace pna

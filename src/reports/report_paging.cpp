@@ -19,8 +19,8 @@ PagingPolicy PagingFor(ReportChannel& channel) {
     }
 }
 
-void WriteOnChannel(App& app, ReportWriter write) {
-    write(app.net, app.report, PagingFor(app.report));
+void WriteOnChannel(App& app, const ReportWriter& write) {
+    write(app.report, PagingFor(app.report));
     if (app.report.destination() == DestinationScreen) RedrawMainScreen(app);
     app.report.Close();
 }

@@ -2,6 +2,8 @@
 // The interactive side of the report writers: the paging of the channel's
 // destination, and a writer run on app.report with the main screen after it.
 
+#include <functional>
+
 #include "app/app.hpp"
 #include "reportwriters/line_sink.hpp"
 #include "reportwriters/paging_policy.hpp"
@@ -12,10 +14,11 @@ namespace pna {
 // writers' own policies say.
 PagingPolicy PagingFor(ReportChannel& channel);
 
-using ReportWriter = void (*)(const Network& net, LineSink& out, const PagingPolicy& paging);
+using ReportWriter = std::function<void(LineSink& out, const PagingPolicy& paging)>;
 
-// Writes the report on app.report, already open on its destination; then the
-// main screen after a screen report, and the channel is closed.
-void WriteOnChannel(App& app, ReportWriter write);
+// Writes a report on app.report, already open on its destination, with the
+// destination's paging; then the main screen after a screen report, and the
+// channel is closed.
+void WriteOnChannel(App& app, const ReportWriter& write);
 
 }  // namespace pna

@@ -37,11 +37,12 @@ void WriteFlowDataCsv(const Network& net, std::ostream& out) {
     };
     WriteCsvRecord(out, header);
     for (const FlowDataRow& row : table.rows) {
+        const Pipe& pipe = row.pipe;
         const std::string record[] = {
-            std::to_string(row.pipe),    std::to_string(row.fromNode),
-            std::to_string(row.toNode),  FloatField(row.diameter),
-            FloatField(row.length),      FloatField(row.calculatedFlow),
-            FloatField(row.assumedFlow), FloatField(row.headLoss),
+            std::to_string(row.number),   std::to_string(pipe.fromNode),
+            std::to_string(pipe.toNode),  FloatField(pipe.diameter),
+            FloatField(pipe.length),      FloatField(pipe.calculatedFlow),
+            FloatField(pipe.assumedFlow), FloatField(pipe.headLoss),
         };
         WriteCsvRecord(out, record);
     }
@@ -59,9 +60,10 @@ void WriteNodeDataCsv(const Network& net, std::ostream& out) {
     };
     WriteCsvRecord(out, header);
     for (const NodeDataRow& row : table.rows) {
+        const Node& node = row.node;
         const std::string record[] = {
-            std::to_string(row.node),  FloatField(row.elevation), FloatField(row.pressureHead),
-            FloatField(row.totalHead), PipeList(row.pipes),
+            std::to_string(row.number), FloatField(node.elevation), FloatField(node.pressureHead),
+            FloatField(node.totalHead), PipeList(row.pipes),
         };
         WriteCsvRecord(out, record);
     }

@@ -10,15 +10,11 @@
 
 namespace pna {
 
+// The line prints the number and the pipe's nodes, diameter, length, both
+// flows and head loss (its C is not shown).
 struct FlowDataRow {
-    int16_t pipe = 0;
-    int16_t fromNode = 0;
-    int16_t toNode = 0;
-    float diameter = 0;
-    float length = 0;
-    float calculatedFlow = 0;
-    float assumedFlow = 0;
-    float headLoss = 0;
+    int16_t number = 0;
+    Pipe pipe;
 };
 
 struct FlowDataTable {

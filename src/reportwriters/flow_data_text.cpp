@@ -55,11 +55,12 @@ void WriteFlowDataReport(const Network& net, LineSink& out, const PagingPolicy& 
     out.Text(std::string(UnderlineLength, '_'));  // under the first header only
     out.EndLine();
     for (const FlowDataRow& row : table.rows) {
-        out.Text(FormatByTemplate(rowTemplate,
-                                  {row.pipe, row.fromNode, row.toNode, row.diameter, row.length,
-                                   row.calculatedFlow, row.assumedFlow, row.headLoss}));
+        const Pipe& pipe = row.pipe;
+        out.Text(FormatByTemplate(
+            rowTemplate, {row.number, pipe.fromNode, pipe.toNode, pipe.diameter, pipe.length,
+                          pipe.calculatedFlow, pipe.assumedFlow, pipe.headLoss}));
         out.EndLine();
-        pages.AfterRow(row.pipe);
+        pages.AfterRow(row.number);
     }
     pages.Finish();
 }

@@ -8,9 +8,7 @@ NodeDataTable NodeDataRows(const Network& net) {
     NodeDataTable table{net.engineerName, net.projectName, net.units, {}};
     CheckedTable<int, MaxPipes> pipes;
     for (int n = 1; n <= net.nodeCount; ++n) {
-        const Node& node = net.nodes[n];
-        NodeDataRow row{
-            static_cast<int16_t>(n), node.elevation, node.pressureHead, node.totalHead, {}};
+        NodeDataRow row{static_cast<int16_t>(n), net.nodes[n], {}};
         const int count = PipesAtNode(net, n, pipes);
         for (int i = 1; i <= count; ++i)
             row.pipes.push_back(static_cast<int16_t>(pipes[i]));

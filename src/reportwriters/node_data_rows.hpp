@@ -11,11 +11,11 @@
 
 namespace pna {
 
+// The line prints the number, the node's elevation, pressure head and total
+// head, and the pipes joined to it.
 struct NodeDataRow {
-    int16_t node = 0;
-    float elevation = 0;
-    float pressureHead = 0;
-    float totalHead = 0;
+    int16_t number = 0;
+    Node node;
     std::vector<int16_t> pipes;  // PipesAtNode: ascending, each once
 };
 

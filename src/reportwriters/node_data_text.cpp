@@ -57,12 +57,13 @@ void WriteNodeDataReport(const Network& net, LineSink& out, const PagingPolicy& 
     ReportPages pages(out, paging, [&] { WriteHeader(table, out); });
     pages.Start();
     for (const NodeDataRow& row : table.rows) {
+        const Node& node = row.node;
         out.Text(FormatByTemplate(RowTemplate,
-                                  {row.node, row.elevation, row.pressureHead, row.totalHead}));
+                                  {row.number, node.elevation, node.pressureHead, node.totalHead}));
         out.Text("   |");
         WriteConnectedPipes(row, out);
         out.EndLine();
-        pages.AfterRow(row.node);
+        pages.AfterRow(row.number);
     }
     pages.Finish();
 }
