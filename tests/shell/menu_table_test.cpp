@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "reports/assumptions_report.hpp"
 #include "reports/flow_data_report.hpp"
+#include "reports/node_balance_report.hpp"
 #include "reports/node_data_report.hpp"
 #include "reports/text_form.hpp"
 #include "shell/dispatch_table.hpp"
@@ -32,7 +34,8 @@ TEST(MenuTable, EachItemDispatchesTheCommandOfItsOwnLine) {
         {"Clear Data           ", ClearNetwork},
         {"Flow Data", FlowDataReport},
         {"Node Data", NodeDataReport},
-        {"Graphic Loop", CommandNotAvailable},
+        {"Balance of Flow", NodeBalanceReport},
+        {"Assumptions", AssumptionsReport},
         {"Print Order Form", PrintOrderForm},
         {"Print About Form", PrintAboutForm},
     };
