@@ -12,15 +12,10 @@ constexpr int RuleLength = 76;
 constexpr const char* PipeTemplate = " ##  ##  #####.##    ###.#      ###.####    ####.#";
 constexpr const char* LoopEntryTemplate = "  ####  ";
 
-void Line(LineSink& out, std::string_view text) {
-    out.Text(text);
-    out.EndLine();
-}
-
 void WritePipes(const AssumptionsTable& table, LineSink& out) {
-    Line(out, "             INITIAL ASSUMPTIONS MADE IN ANALYSIS");
+    out.Line("             INITIAL ASSUMPTIONS MADE IN ANALYSIS");
     out.EndLine();
-    Line(out, "From To  Length     Diameter     Flow       C");
+    out.Line("From To  Length     Diameter     Flow       C");
     out.MoveToColumn(10);
     out.Text(table.units.lengthUnitLabel);
     out.MoveToColumn(25);
@@ -28,16 +23,16 @@ void WritePipes(const AssumptionsTable& table, LineSink& out) {
     out.MoveToColumn(35);
     out.Text(table.units.flowUnitLabel);
     out.EndLine();
-    Line(out, std::string(RuleLength, '-'));
+    out.Line(std::string(RuleLength, '-'));
     for (const Pipe& pipe : table.pipes) {
-        Line(out, FormatByTemplate(PipeTemplate, {pipe.fromNode, pipe.toNode, pipe.length,
-                                                  pipe.diameter, pipe.assumedFlow, pipe.hwC}));
+        out.Line(FormatByTemplate(PipeTemplate, {pipe.fromNode, pipe.toNode, pipe.length,
+                                                 pipe.diameter, pipe.assumedFlow, pipe.hwC}));
     }
 }
 
 void WriteLoops(const AssumptionsTable& table, LineSink& out) {
     out.EndLine();
-    Line(out, "             LOOP INFORMATION");
+    out.Line("             LOOP INFORMATION");
     for (size_t l = 0; l < table.loops.size(); ++l) {
         out.Text("Pipes in Loop ");
         out.Number(static_cast<int16_t>(l + 1));

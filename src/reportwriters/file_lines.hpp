@@ -13,8 +13,6 @@ class FileLines : public LineWriter {
     // Creates the file (append: adds to its end); failures -> their file error code.
     FileLines(const std::string& path, bool append);
     ~FileLines() override { Abandon(); }
-    FileLines(const FileLines&) = delete;
-    FileLines& operator=(const FileLines&) = delete;
 
     // Closes the file; a write the disk did not take -> its error code.
     void Close() override;

@@ -6,6 +6,11 @@
 
 namespace pna {
 
+void LineSink::Line(std::string_view text) {
+    Text(text);
+    EndLine();
+}
+
 void LineSink::Number(float value) {
     Text(NumberText(value) + " ");
 }

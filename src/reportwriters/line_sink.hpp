@@ -25,6 +25,8 @@ class LineSink {
     // Characters already on the current line.
     virtual int Column() const = 0;
 
+    // A text item, then the end of its line.
+    void Line(std::string_view text);
     // A number item: its NumberText and one blank.
     void Number(float value);
     void Number(int16_t value);

@@ -13,6 +13,10 @@ class LineWriter : public LineSink {
   public:
     static constexpr int LineWidth = 80;  // of the screen and the printer
 
+    // A writer owns its device's output: one writer, one job or file.
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
     void Text(std::string_view text) override;
     void EndLine() override;
     void MoveToColumn(int c) override;

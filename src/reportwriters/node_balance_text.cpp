@@ -7,27 +7,22 @@
 namespace pna {
 namespace {
 
-// The two flow columns, calculated and assumed.
-const std::string FlowPair = " #######.#### " + std::string("   ") + " #######.#### ";
+// The two flow columns, calculated and assumed: " #######.#### ", three blanks, again.
+constexpr std::string_view FlowPair = " #######.####     #######.#### ";
 constexpr const char* Heading = " For Node Number ###:   Calculated      Assumed";
 constexpr const char* Rule = "          --------------------------------------";
 
-void Line(LineSink& out, const std::string& text) {
-    out.Text(text);
-    out.EndLine();
-}
-
 void WriteNode(const NodeBalance& node, LineSink& out) {
-    Line(out, FormatByTemplate(Heading, {node.node}));
+    out.Line(FormatByTemplate(Heading, {node.node}));
     out.EndLine();
     for (const BalancePipe& pipe : node.pipes) {
-        Line(out, FormatByTemplate(" Pipe Number ###   " + FlowPair,
-                                   {pipe.pipe, pipe.calculatedFlow, pipe.assumedFlow}));
+        out.Line(FormatByTemplate(" Pipe Number ###   " + std::string(FlowPair),
+                                  {pipe.pipe, pipe.calculatedFlow, pipe.assumedFlow}));
     }
-    Line(out, Rule);
-    Line(out, "Calculated Total = " +
-                  FormatByTemplate(FlowPair, {node.calculatedTotal, node.assumedTotal}));
-    Line(out, "     Given Total = " + FormatByTemplate(FlowPair, {node.givenFlow, node.givenFlow}));
+    out.Line(Rule);
+    out.Line("Calculated Total = " +
+             FormatByTemplate(FlowPair, {node.calculatedTotal, node.assumedTotal}));
+    out.Line("     Given Total = " + FormatByTemplate(FlowPair, {node.givenFlow, node.givenFlow}));
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ void WriteNode(const NodeBalance& node, LineSink& out) {
 void WriteNodeBalanceReport(const std::vector<NodeBalance>& nodes, LineSink& out,
                             const PagingPolicy& paging) {
     out.ClearScreen();
-    Line(out, "     NODE BALANCE FOR HARDY CROSS");
+    out.Line("     NODE BALANCE FOR HARDY CROSS");
     out.EndLine();
     for (const NodeBalance& node : nodes) {
         WriteNode(node, out);

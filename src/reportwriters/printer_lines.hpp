@@ -11,8 +11,6 @@ class PrinterLines : public LineWriter {
     // Starts the job; a printer fault -> RunTimeError.
     explicit PrinterLines(Printer& printer);
     ~PrinterLines() override { Abandon(); }
-    PrinterLines(const PrinterLines&) = delete;
-    PrinterLines& operator=(const PrinterLines&) = delete;
 
     // Ends the job; a job the printer did not complete -> RunTimeError.
     void Close() override;

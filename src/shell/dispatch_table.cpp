@@ -32,11 +32,18 @@ void RunChooseUnits(App& app) {
 
 using Command = void (*)(App&);
 
-// The command column of the menu table, one slot per title and item.
-constexpr Command kCommands[] = {
-#define PNA_MENU(text, access) nullptr,
-#define PNA_ITEM(text, access, command, shortcut, flags) command,
-#define PNA_SEPARATOR() nullptr,
+// One slot of the menu table's command column: titles and separators have none.
+// (A flag rather than a null test: a function's address is not compared in a
+// constant expression under every compiler option.)
+struct CommandSlot {
+    bool present;
+    Command command;
+};
+
+constexpr CommandSlot kCommands[] = {
+#define PNA_MENU(text, access) {false, nullptr},
+#define PNA_ITEM(text, access, command, shortcut, flags) {true, command},
+#define PNA_SEPARATOR() {false, nullptr},
 #include "ui/menu_table.inc"
 #undef PNA_MENU
 #undef PNA_ITEM
@@ -46,8 +53,8 @@ static_assert(std::size(kCommands) == kProgramMenuBar.size());
 
 constexpr std::size_t CommandCount() {
     std::size_t count = 0;
-    for (const Command command : kCommands)
-        count += command != nullptr ? 1 : 0;
+    for (const CommandSlot& slot : kCommands)
+        count += slot.present ? 1 : 0;
     return count;
 }
 
@@ -56,8 +63,8 @@ constexpr std::array<DispatchEntry, CommandCount()> kTable = [] {
     std::array<DispatchEntry, CommandCount()> table{};
     std::size_t next = 0;
     for (std::size_t i = 0; i < kProgramMenuBar.size(); ++i) {
-        if (kCommands[i] == nullptr) continue;
-        table[next++] = {kProgramMenuBar[i].menu, kProgramMenuBar[i].item, kCommands[i]};
+        if (!kCommands[i].present) continue;
+        table[next++] = {kProgramMenuBar[i].menu, kProgramMenuBar[i].item, kCommands[i].command};
     }
     return table;
 }();

@@ -4,28 +4,18 @@
 # Assumptions into one report file.
 set -u
 PNA_BIN=$1
-SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/tmux_driver.sh"
 PNA_WORKDIR=$(mktemp -d)
 trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
-cp "$SOURCE_DIR/tests/data/jeppson_2loop.pna" "$PNA_WORKDIR/"
-MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
+cp "$(dirname "$0")/../data/jeppson_2loop.pna" "$PNA_WORKDIR/"
 
 start_pna
 dismiss_about_box
 retrieve_design jeppson_2loop.pna
-send M-c
-wait_for "Hardy Cross"
-send h
-wait_for "There are no inconsistencies found in your input data."
-send Enter
-wait_gone "There are no inconsistencies found"
-wait_for "$MENU_BAR"
+solve_hardy_cross
 
 # On the screen: the title over node 1, then each node on a screen of its own.
-send M-o
-wait_for "Balance of Flow"
-send b
+pick_item M-o "Balance of Flow" b
 wait_for "Where would like data printed?"
 send Enter
 wait_for " For Node Number   1:   Calculated      Assumed"
@@ -38,28 +28,24 @@ for node in 2 3 4 5 6; do
     expect_not_seen "NODE BALANCE"
 done
 send Space
-wait_for "$MENU_BAR"
+wait_for "$MAIN_MENU_BAR"
 expect_not_seen "For Node Number"
 
 # Into a new file, then the assumptions appended to it.
-send M-o
-wait_for "Balance of Flow"
-send b
+pick_item M-o "Balance of Flow" b
 wait_for "Where would like data printed?"
 send Down Down Enter
 wait_for "Enter a file name (no extension)"
 send "checks" Enter
 wait_gone "Enter a file name"
-wait_for "$MENU_BAR"
-send M-o
-wait_for "Assumptions"
-send a
+wait_for "$MAIN_MENU_BAR"
+pick_item M-o "Assumptions" a
 wait_for "Where would like data printed?"
 send Down Down Down Enter
 wait_for "Data will be appended to"
 send Enter
 wait_gone "Data will be appended to"
-wait_for "$MENU_BAR"
+wait_for "$MAIN_MENU_BAR"
 
 send C-x
 wait_for "PNA-EXIT=0"
