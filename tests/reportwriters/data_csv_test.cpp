@@ -68,6 +68,15 @@ void ExpectSameFloat(const std::string& field, float stored) {
         << field << " for " << stored;
 }
 
+// A record's leading fields as written, then its floats read back bit for bit.
+void ExpectFields(const Record& record, const Record& texts, std::initializer_list<float> floats) {
+    ASSERT_GE(record.size(), texts.size() + floats.size());
+    EXPECT_EQ(Record(record.begin(), record.begin() + texts.size()), texts);
+    size_t field = texts.size();
+    for (const float value : floats)
+        ExpectSameFloat(record[field++], value);
+}
+
 // Finite floats of every magnitude and sign, from their bit patterns.
 class AnyFloat {
   public:
@@ -127,17 +136,12 @@ TEST(DataCsv, FlowRecordsReadBackAsTheStoredFloats) {
                            "Headloss (Feet)"};
     EXPECT_EQ(records[0], header);
     for (int p = 1; p <= MaxPipes; ++p) {
-        const Record& record = records[p];
         const Pipe& pipe = net.pipes[p];
-        ASSERT_EQ(record.size(), header.size()) << p;
-        EXPECT_EQ(record[0], std::to_string(p));
-        EXPECT_EQ(record[1], std::to_string(pipe.fromNode));
-        EXPECT_EQ(record[2], std::to_string(pipe.toNode));
-        ExpectSameFloat(record[3], pipe.diameter);
-        ExpectSameFloat(record[4], pipe.length);
-        ExpectSameFloat(record[5], pipe.calculatedFlow);
-        ExpectSameFloat(record[6], pipe.assumedFlow);
-        ExpectSameFloat(record[7], pipe.headLoss);
+        ASSERT_EQ(records[p].size(), header.size()) << p;
+        ExpectFields(
+            records[p],
+            {std::to_string(p), std::to_string(pipe.fromNode), std::to_string(pipe.toNode)},
+            {pipe.diameter, pipe.length, pipe.calculatedFlow, pipe.assumedFlow, pipe.headLoss});
     }
     EXPECT_EQ(records[2][7], "1.3918");  // the shortest text, not 1.39180005
 }
@@ -155,10 +159,8 @@ TEST(DataCsv, NodeRecordsCarryTheHeadsAndTheConnectedPipes) {
         const Record& record = records[n];
         const Node& node = net.nodes[n];
         ASSERT_EQ(record.size(), header.size()) << n;
-        EXPECT_EQ(record[0], std::to_string(n));
-        ExpectSameFloat(record[1], node.elevation);
-        ExpectSameFloat(record[2], node.pressureHead);
-        ExpectSameFloat(record[3], node.totalHead);
+        ExpectFields(record, {std::to_string(n)},
+                     {node.elevation, node.pressureHead, node.totalHead});
         std::string pipes;
         for (int p = 1; p <= MaxPipes; ++p) {
             if (net.pipes[p].fromNode != n && net.pipes[p].toNode != n) continue;
