@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/printer.hpp"
 #include "app/report_channel.hpp"
 #include "app/spooler_printer.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
+#include "reportwriters/printer.hpp"
 #include "toolkit/menu_bar.hpp"
 #include "toolkit/terminal.hpp"
 #include "toolkit/toolkit.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/printer.hpp"
+#include "reportwriters/printer.hpp"
 
 namespace pna {
 

@@ -1,17 +1,21 @@
 #pragma once
-// The one output channel of the reports: the screen (teletype output into the
-// cell screen), the printer (the system's print spooler) or a text file.
-// Lines end with CR LF; on the screen and the printer lines are 80 columns.
+// The one output channel of the interactive reports: the screen (teletype
+// output into the cell screen), the printer (the system's print spooler) or a
+// text file, chosen when it is opened. Lines end with CR LF; on the screen and
+// the printer lines are 80 columns.
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "reportwriters/line_writer.hpp"
 
 namespace pna {
 
 class Console;
 class Printer;
+class ScreenLines;
 
 // Where the channel goes; ChooseDestination answers with one of them.
 enum Destination : int {
@@ -22,20 +26,19 @@ enum Destination : int {
     DestinationAppendFile = 4,
 };
 
-class ReportChannel {
+class ReportChannel : public LineSink {
   public:
-    static constexpr int LineWidth = 80;  // of the screen and the printer
+    static constexpr int LineWidth = LineWriter::LineWidth;
 
-    ReportChannel() = default;
-    ~ReportChannel() { Abandon(); }
+    ReportChannel();
+    ~ReportChannel() override;
     ReportChannel(const ReportChannel&) = delete;
     ReportChannel& operator=(const ReportChannel&) = delete;
 
     // Whether the channel is open on a destination.
     bool IsOpen() const { return destination_ != 0; }
     int destination() const { return destination_; }  // a Destination code, 0 when closed
-    // Characters already on the current line.
-    int Column() const { return column_; }
+    int Column() const override;
 
     // Output at the console's cursor.
     void OpenScreen(Console& console);
@@ -44,21 +47,14 @@ class ReportChannel {
     // Creates the file (append: adds to its end); failures -> their file error code.
     void OpenFile(const std::string& path, bool append);
 
-    // A text item; on the screen and printer it starts a new line when it does
-    // not fit in the rest of the current one.
-    void Text(std::string_view text);
-    // A number item: its NumberText and one blank.
-    void Number(float value);
-    void Number(int16_t value);
-    // Ends the current line (CR LF in files and on the printer).
-    void EndLine();
-    // Blanks up to column c - 1 (a new line first when already past it).
-    void MoveToColumn(int c);
-    // The character 12 and a line end; on the screen the character clears it.
-    void FormFeedLine();
+    // The line items of LineSink; on a closed channel -> RunTimeError 52.
+    void Text(std::string_view text) override;
+    void EndLine() override;
+    void MoveToColumn(int c) override;
+    void FormFeedLine() override;
 
     // Screen only (no effect elsewhere): the page break of a screen report.
-    void ClearScreen();
+    void ClearScreen() override;
     // Shows the screen and waits for a key.
     void WaitKey();
 
@@ -68,19 +64,12 @@ class ReportChannel {
     void Abandon() noexcept;
 
   private:
-    bool Wraps() const;
-    // Bytes of the current line; on the screen and printer a line that reaches
-    // column 80 goes on in the next one.
-    void Put(std::string_view bytes);
-    void Emit(std::string_view bytes);
-    void EmitLineEnd();
-    void Reset();
+    LineWriter& Lines();
+    void Open(std::unique_ptr<LineWriter> lines, int destination);
 
     int destination_ = 0;
-    int column_ = 0;
-    Console* console_ = nullptr;
-    Printer* printer_ = nullptr;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<LineWriter> lines_;
+    ScreenLines* screen_ = nullptr;  // lines_ when they go to the screen
 };
 
 }  // namespace pna

@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <string>
 
-#include "app/printer.hpp"
+#include "reportwriters/printer.hpp"
 
 namespace pna {
 

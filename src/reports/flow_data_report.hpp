@@ -1,8 +1,9 @@
 #pragma once
 // Output > Flow Data: every pipe with its nodes, size, length, calculated and
-// assumed flow and head loss.
+// assumed flow and head loss. The layout itself is reportwriters/flow_data_text.
 
 #include "app/app.hpp"
+#include "reportwriters/flow_data_text.hpp"
 
 namespace pna {
 

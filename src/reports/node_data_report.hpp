@@ -1,8 +1,9 @@
 #pragma once
 // Output > Node Data: every node with its elevation, pressure head, total head
-// and the pipes joined to it.
+// and the pipes joined to it. The layout itself is reportwriters/node_data_text.
 
 #include "app/app.hpp"
+#include "reportwriters/node_data_text.hpp"
 
 namespace pna {
 

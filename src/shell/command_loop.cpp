@@ -2,18 +2,17 @@
 
 #include <filesystem>
 
+#include "format/number_text.hpp"
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"
-#include "format/number_text.hpp"
 #include "shell/dispatch_table.hpp"
 #include "shell/run_time_error_report.hpp"
 #include "ui/main_screen.hpp"
+#include "ui/menu_table.hpp"
 
 namespace pna {
 
 namespace {
-
-constexpr int kMenuInput = 2;
 
 void ShowAboutBox(App& app) {
     const std::string text = std::string("PNA: Hardy Cross Analysis - Revision 6|") +
@@ -70,8 +69,9 @@ void CommandLoop(App& app) {
 void DispatchCommand(App& app) {
     const int menu = app.menus.MenuSelection(0);
     const int item = app.menus.MenuSelection(1);
-    const bool loopCommand = menu == kMenuInput && (item == 4 || item == 5);
-    if (loopCommand) {
+    const MenuEntry* entry = FindMenuEntry(menu, item);
+    if (entry == nullptr) return;  // not an item of the bar: nothing to do
+    if (entry->flags & ClockwiseReminder) {
         app.tk.ShowAlert(4,
                          "Go around the loop in a clockwise direction|"
                          "and enter the number of the pipes in the loop.|"
@@ -79,7 +79,7 @@ void DispatchCommand(App& app) {
                          "of flow is counterclockwise.",
                          9, 10, 15, 70, "", "", "");
     }
-    const bool disableBar = menu == kMenuInput && item != 0;
+    const bool disableBar = entry->flags & DisablesBar;
     if (disableBar) app.menus.DisableMenuBar();
     if (auto command = FindCommand(menu, item)) command(app);
     if (disableBar) app.menus.EnableMenuBar();

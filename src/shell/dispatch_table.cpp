@@ -1,10 +1,16 @@
 #include "shell/dispatch_table.hpp"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "files/design_commands.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/initial_information_form.hpp"
 #include "forms/item_choosers.hpp"
+#include "reports/assumptions_report.hpp"
 #include "reports/flow_data_report.hpp"
+#include "reports/node_balance_report.hpp"
 #include "reports/node_data_report.hpp"
 #include "reports/text_form.hpp"
 #include "shell/calculate_commands.hpp"
@@ -12,6 +18,7 @@
 #include "shell/shell_commands.hpp"
 #include "shell/start_new_design.hpp"
 #include "ui/choose_units.hpp"
+#include "ui/menu_table.hpp"
 #include "ui/online_help.hpp"
 
 namespace pna {
@@ -23,43 +30,44 @@ void RunChooseUnits(App& app) {
     ChooseUnits(app);
 }
 
-constexpr DispatchEntry kTable[] = {
-    // clang-format off
-    {1, 1, ShowHelp},
-    {1, 2, SendFormFeedToPrinter},
-    {1, 4, SaveDesign},
-    {1, 5, RetrieveDesign},
-    {1, 7, RunChooseUnits},
-    {1, 9, RequestExit},
-    {2, 1, StartNewDesign},
-    {2, 2, InitialInformationForm},
-    {2, 4, AllLoopForms},
-    {2, 5, ChooseLoopToEdit},
-    {2, 7, AllPipeForms},
-    {2, 8, ChoosePipeToEdit},
-    {2, 10, AllNodeForms},
-    {2, 11, ChooseNodeToEdit},
-    {3, 1, InconsistencyCommand},
-    {3, 2, AssumedFlowsCommand},
-    {3, 3, HardyCrossCommand},
-    {3, 5, ClearNetwork},
-    {3, 6, StepHardyCrossCommand},
-    {3, 8, CommandNotAvailable},     // PipeDesign
-    {3, 9, CommandNotAvailable},     // NodeLocationDesign
-    {3, 10, CommandNotAvailable},    // NodeFlowDesign
-    {3, 12, SwapTwoNodesCommand},
-    {4, 1, FlowDataReport},
-    {4, 2, NodeDataReport},
-    {4, 3, CommandNotAvailable},     // NodeBalanceReport
-    {4, 4, CommandNotAvailable},     // AssumptionsReport
-    {4, 5, CommandNotAvailable},     // GraphicLoop
-    {4, 7, CommandNotAvailable},     // NetworkPlot
-    {5, 1, HeadlossCalculate},
-    {5, 2, FlowRateCalculate},
-    {6, 1, PrintOrderForm},
-    {6, 2, PrintAboutForm},
-    // clang-format on
+using Command = void (*)(App&);
+
+// One slot of the menu table's command column: titles and separators have none.
+// (A flag rather than a null test: a function's address is not compared in a
+// constant expression under every compiler option.)
+struct CommandSlot {
+    bool present;
+    Command command;
 };
+
+constexpr CommandSlot kCommands[] = {
+#define PNA_MENU(text, access) {false, nullptr},
+#define PNA_ITEM(text, access, command, shortcut, flags) {true, command},
+#define PNA_SEPARATOR() {false, nullptr},
+#include "ui/menu_table.inc"
+#undef PNA_MENU
+#undef PNA_ITEM
+#undef PNA_SEPARATOR
+};
+static_assert(std::size(kCommands) == kProgramMenuBar.size());
+
+constexpr std::size_t CommandCount() {
+    std::size_t count = 0;
+    for (const CommandSlot& slot : kCommands)
+        count += slot.present ? 1 : 0;
+    return count;
+}
+
+// The items that have a command, with their numbers from the bar.
+constexpr std::array<DispatchEntry, CommandCount()> kTable = [] {
+    std::array<DispatchEntry, CommandCount()> table{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kProgramMenuBar.size(); ++i) {
+        if (!kCommands[i].present) continue;
+        table[next++] = {kProgramMenuBar[i].menu, kProgramMenuBar[i].item, kCommands[i].command};
+    }
+    return table;
+}();
 
 }  // namespace
 

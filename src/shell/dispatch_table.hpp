@@ -1,5 +1,6 @@
 #pragma once
-// Which command serves which menu pick.
+// Which command serves which menu pick: the command column of the one menu
+// table (ui/menu_table.inc), numbered as the bar numbers its items.
 
 #include <span>
 

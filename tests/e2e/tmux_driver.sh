@@ -117,3 +117,22 @@ expect_row() {
 
 # Fails when the text is anywhere on the screen.
 expect_not_seen() { screen_text | grep -qF -- "$1" && fail "unexpected: $1"; return 0; }
+
+# The menu bar on row 1 of the main screen.
+MAIN_MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
+
+# Opens a menu by its Alt key, waits for the item's text and picks it by its letter.
+pick_item() {
+    send "$1"
+    wait_for "$2"
+    send "$3"
+}
+
+# Calculate > Hardy Cross on a consistent design; waits for the main screen.
+solve_hardy_cross() {
+    pick_item M-c "Hardy Cross" h
+    wait_for "There are no inconsistencies found in your input data."
+    send Enter
+    wait_gone "There are no inconsistencies found"
+    wait_for "$MAIN_MENU_BAR"
+}

@@ -7,6 +7,7 @@
 #include "app/capture_printer.hpp"
 #include "reports/flow_data_report.hpp"
 #include "reports/node_data_report.hpp"
+#include "support/report_lines.hpp"
 #include "support/temp_dir.hpp"
 #include "toolkit/cp437.hpp"
 #include "toolkit/scripted_terminal.hpp"
@@ -15,15 +16,6 @@ namespace pna {
 namespace {
 
 const std::string Underline(76, '_');
-
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "the last line has no line end";
-    return lines;
-}
 
 void SetUnits(Network& net, bool metric) {
     net.units = metric ? UnitState{"Metric", "Mtrs", "cms", "cm", 4.728f, 1e-5f}
@@ -58,14 +50,14 @@ class DataReports : public ::testing::Test {
         app.report.OpenFile(path, false);
         report(app);
         EXPECT_FALSE(app.report.IsOpen());
-        return Lines(FileBytes(path));
+        return ReportLines(FileBytes(path));
     }
     std::vector<std::string> ToPrinter(void (*report)(App&)) {
         app.report.OpenPrinter(printer());
         report(app);
         EXPECT_FALSE(app.report.IsOpen());
         EXPECT_EQ(printer().jobs, 1);
-        return Lines(printer().bytes);
+        return ReportLines(printer().bytes);
     }
     void ToScreen(void (*report)(App&)) {
         app.report.OpenScreen(app.tk.console());

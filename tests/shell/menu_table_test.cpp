@@ -1,0 +1,63 @@
+// The menu table's columns stay in step: the command found for a pick is the
+// one on the line of the item's text, and the flags reach the right items.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "reports/assumptions_report.hpp"
+#include "reports/flow_data_report.hpp"
+#include "reports/node_balance_report.hpp"
+#include "reports/node_data_report.hpp"
+#include "reports/text_form.hpp"
+#include "shell/dispatch_table.hpp"
+#include "shell/shell_commands.hpp"
+#include "ui/menu_table.hpp"
+
+namespace pna {
+namespace {
+
+const MenuEntry* EntryWithText(const char* text) {
+    for (const MenuEntry& entry : ProgramMenuBar()) {
+        if (std::strcmp(entry.text, text) == 0) return &entry;
+    }
+    return nullptr;
+}
+
+TEST(MenuTable, EachItemDispatchesTheCommandOfItsOwnLine) {
+    struct Case {
+        const char* text;
+        void (*command)(App&);
+    };
+    const Case cases[] = {
+        {"Exit             Ctrl-X", RequestExit},
+        {"Clear Data           ", ClearNetwork},
+        {"Flow Data", FlowDataReport},
+        {"Node Data", NodeDataReport},
+        {"Balance of Flow", NodeBalanceReport},
+        {"Assumptions", AssumptionsReport},
+        {"Print Order Form", PrintOrderForm},
+        {"Print About Form", PrintAboutForm},
+    };
+    for (const Case& c : cases) {
+        const MenuEntry* entry = EntryWithText(c.text);
+        ASSERT_NE(entry, nullptr) << c.text;
+        EXPECT_EQ(FindCommand(entry->menu, entry->item), c.command) << c.text;
+    }
+}
+
+TEST(MenuTable, OnlyTheInputItemsDisableTheBarAndOnlyTheLoopItemsRemind) {
+    const MenuEntry* inputTitle = EntryWithText("Input      ");
+    ASSERT_NE(inputTitle, nullptr);
+    for (const MenuEntry& entry : ProgramMenuBar()) {
+        const std::string text = entry.text;
+        const bool input = entry.menu == inputTitle->menu && entry.item > 0;
+        const bool loopItem = text.find("Loop Information") != std::string::npos;
+        EXPECT_EQ((entry.flags & DisablesBar) != 0, input && text != "-") << text;
+        EXPECT_EQ((entry.flags & ClockwiseReminder) != 0, loopItem) << text;
+        EXPECT_EQ(entry.shortcut != NoKey, text == "Exit             Ctrl-X") << text;
+    }
+}
+
+}  // namespace
+}  // namespace pna
