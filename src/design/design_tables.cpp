@@ -29,39 +29,6 @@ std::string ItemNumber(int item) {
     return text;
 }
 
-template <typename Item, int Capacity>
-void WriteValues(const DesignTable& table, CheckedTable<Item, Capacity>& items,
-                 const std::array<float Item::*, 3>& fields) {
-    for (size_t row = 0; row < table.rows.size(); ++row) {
-        Item& item = items[static_cast<long>(row) + 1];
-        for (size_t k = 0; k < fields.size(); ++k)
-            item.*fields[k] = table.rows[row].values[k];
-    }
-}
-
-template <typename Item, int Capacity>
-void ReadValues(const CheckedTable<Item, Capacity>& items,
-                const std::array<float Item::*, 3>& fields, DesignTable& table) {
-    for (size_t row = 0; row < table.rows.size(); ++row) {
-        const Item& item = items[static_cast<long>(row) + 1];
-        for (size_t k = 0; k < fields.size(); ++k)
-            table.rows[row].values[k] = item.*fields[k];
-    }
-}
-
-constexpr std::array<float Pipe::*, 3> kPipeValues{&Pipe::length, &Pipe::diameter, &Pipe::hwC};
-constexpr std::array<float Node::*, 3> kLocationValues{&Node::elevation, &Node::x, &Node::y};
-constexpr std::array<float Node::*, 3> kFlowValues{&Node::elevation, &Node::inflow,
-                                                   &Node::pressureIncrease};
-
-int PipeCount(const Network& net) {
-    return net.pipeCount;
-}
-
-int NodeCount(const Network& net) {
-    return net.nodeCount;
-}
-
 std::string PipeLabel(const Network& net, int p) {
     const Pipe& pipe = net.pipes[p];
     const float slope = ToSingle(Divide(double{pipe.headLoss} * 100, pipe.length));
@@ -71,52 +38,25 @@ std::string PipeLabel(const Network& net, int p) {
            CutAndPadded(NumberText(slope), 13);
 }
 
-DesignTable BuildPipeTable(const Network& net) {
-    const UnitState& units = net.units;
-    DesignTable table;
+void PipeHeaders(const UnitState& units, DesignTable& table) {
     table.header1 = "Pipe  Node     Flow    Head Loss     Hydraulic      Length  Diameter  H-W  ";
     table.header2 = " #  From To   (" + units.flowUnitLabel + ")     (" + units.lengthUnitLabel +
                     ")        Slope %       (" + units.lengthUnitLabel + ")    (" +
                     units.diameterUnitLabel + ")    C";
-    for (int p = 1; p <= net.pipeCount; ++p)
-        table.rows.push_back({PipeLabel(net, p)});
-    ReadValues(net.pipes, kPipeValues, table);
-    return table;
 }
 
-void ReadPipes(const Network& net, DesignTable& table) {
-    ReadValues(net.pipes, kPipeValues, table);
-}
-
-void WritePipes(Network& net, const DesignTable& table) {
-    WriteValues(table, net.pipes, kPipeValues);
-}
-
-std::string NodeLocationLabel(const Node& node, int n) {
+std::string NodeLocationLabel(const Network& net, int n) {
+    const Node& node = net.nodes[n];
     const std::string gap(11, ' ');
     return ItemNumber(n) + gap + CutAndPadded(NumberText(node.inflow), 9) + gap +
            CutAndPadded(NumberText(node.totalHead), 13);
 }
 
-DesignTable BuildNodeLocationTable(const Network& net) {
-    const std::string& length = net.units.lengthUnitLabel;
-    DesignTable table;
+void NodeLocationHeaders(const UnitState& units, DesignTable& table) {
+    const std::string& length = units.lengthUnitLabel;
     table.header1 = "Node           Flow             Hydraulic        Elevation   X      Y ";
-    table.header2 = " #            (" + net.units.flowUnitLabel +
-                    ")            Grade (ft)         (" + length + ")  (" + length + ")  (" +
-                    length + ")";
-    for (int n = 1; n <= net.nodeCount; ++n)
-        table.rows.push_back({NodeLocationLabel(net.nodes[n], n)});
-    ReadValues(net.nodes, kLocationValues, table);
-    return table;
-}
-
-void ReadNodeLocations(const Network& net, DesignTable& table) {
-    ReadValues(net.nodes, kLocationValues, table);
-}
-
-void WriteNodeLocations(Network& net, const DesignTable& table) {
-    WriteValues(table, net.nodes, kLocationValues);
+    table.header2 = " #            (" + units.flowUnitLabel + ")            Grade (ft)         (" +
+                    length + ")  (" + length + ")  (" + length + ")";
 }
 
 constexpr size_t kPipeListEnd = 35;  // where the grade starts when the pipe list is short
@@ -134,24 +74,76 @@ std::string NodeFlowLabel(const Network& net, int n) {
     return PaddedTo(label, kPipeListEnd) + CutAndPadded(NumberText(net.nodes[n].totalHead), 13);
 }
 
-DesignTable BuildNodeFlowTable(const Network& net) {
-    const UnitState& units = net.units;
-    DesignTable table;
+void NodeFlowHeaders(const UnitState& units, DesignTable& table) {
     table.header1 = "Node    Connected Pipes       Hydraulic          Elevation  Flow  P Increase ";
     table.header2 = " #                             Grade (ft)         (" + units.lengthUnitLabel +
                     ")   (" + units.flowUnitLabel + ")   (" + units.lengthUnitLabel + ")";
-    for (int n = 1; n <= net.nodeCount; ++n)
-        table.rows.push_back({NodeFlowLabel(net, n)});
-    ReadValues(net.nodes, kFlowValues, table);
+}
+
+// What a table is made of: its items in the network, the three fields it
+// edits, its headers and the label of a row.
+template <typename Item, int Capacity>
+struct TableLayout {
+    int16_t Network::*count;
+    CheckedTable<Item, Capacity> Network::*items;
+    std::array<float Item::*, 3> fields;
+    void (*headers)(const UnitState& units, DesignTable& table);
+    std::string (*label)(const Network& net, int item);
+};
+
+constexpr TableLayout<Pipe, MaxPipes> kPipes{&Network::pipeCount,
+                                             &Network::pipes,
+                                             {&Pipe::length, &Pipe::diameter, &Pipe::hwC},
+                                             PipeHeaders,
+                                             PipeLabel};
+constexpr TableLayout<Node, MaxNodes> kNodeLocations{&Network::nodeCount,
+                                                     &Network::nodes,
+                                                     {&Node::elevation, &Node::x, &Node::y},
+                                                     NodeLocationHeaders,
+                                                     NodeLocationLabel};
+constexpr TableLayout<Node, MaxNodes> kNodeFlows{
+    &Network::nodeCount,
+    &Network::nodes,
+    {&Node::elevation, &Node::inflow, &Node::pressureIncrease},
+    NodeFlowHeaders,
+    NodeFlowLabel};
+
+template <const auto& Layout>
+int RowCount(const Network& net) {
+    return net.*Layout.count;
+}
+
+template <const auto& Layout>
+void ReadValues(const Network& net, DesignTable& table) {
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        const auto& item = (net.*Layout.items)[static_cast<long>(row) + 1];
+        for (size_t k = 0; k < Layout.fields.size(); ++k)
+            table.rows[row].values[k] = item.*Layout.fields[k];
+    }
+}
+
+template <const auto& Layout>
+void WriteValues(Network& net, const DesignTable& table) {
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        auto& item = (net.*Layout.items)[static_cast<long>(row) + 1];
+        for (size_t k = 0; k < Layout.fields.size(); ++k)
+            item.*Layout.fields[k] = table.rows[row].values[k];
+    }
+}
+
+template <const auto& Layout>
+DesignTable Build(const Network& net) {
+    DesignTable table;
+    Layout.headers(net.units, table);
+    for (int item = 1; item <= net.*Layout.count; ++item)
+        table.rows.push_back({Layout.label(net, item)});
+    ReadValues<Layout>(net, table);
     return table;
 }
 
-void ReadNodeFlows(const Network& net, DesignTable& table) {
-    ReadValues(net.nodes, kFlowValues, table);
-}
-
-void WriteNodeFlows(Network& net, const DesignTable& table) {
-    WriteValues(table, net.nodes, kFlowValues);
+template <const auto& Layout>
+constexpr DesignTableKind KindOf() {
+    return {RowCount<Layout>, Build<Layout>, ReadValues<Layout>, WriteValues<Layout>};
 }
 
 }  // namespace
@@ -165,9 +157,8 @@ void RefreshAfterCalculate(const Network& net, const DesignTableKind& kind, bool
     }
 }
 
-const DesignTableKind PipeDesignTable{PipeCount, BuildPipeTable, ReadPipes, WritePipes};
-const DesignTableKind NodeLocationTable{NodeCount, BuildNodeLocationTable, ReadNodeLocations,
-                                        WriteNodeLocations};
-const DesignTableKind NodeFlowTable{NodeCount, BuildNodeFlowTable, ReadNodeFlows, WriteNodeFlows};
+const DesignTableKind PipeDesignTable = KindOf<kPipes>();
+const DesignTableKind NodeLocationTable = KindOf<kNodeLocations>();
+const DesignTableKind NodeFlowTable = KindOf<kNodeFlows>();
 
 }  // namespace pna
