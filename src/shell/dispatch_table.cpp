@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "design/design_routines.hpp"
 #include "files/design_commands.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/initial_information_form.hpp"

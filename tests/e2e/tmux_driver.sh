@@ -92,7 +92,7 @@ retrieve_design() {
 # Utilities > Save a Design File as NAME in the working directory; waits until
 # the file is there.
 save_design() {
-    local name=$1 i
+    local name=$1
     send M-u
     wait_for "Save a Design File"
     send s
@@ -101,11 +101,17 @@ save_design() {
     send -l "$name"
     send Enter
     wait_gone "Enter a file name"
+    wait_for_file "$PNA_WORKDIR/$name.pna"
+}
+
+# Waits up to 5 s for a file to be there and not empty.
+wait_for_file() {
+    local path=$1 i
     for i in $(seq 1 100); do
-        [ -s "$PNA_WORKDIR/$name.pna" ] && return 0
+        [ -s "$path" ] && return 0
         sleep 0.05
     done
-    fail "no $name.pna was saved"
+    fail "no $path was written"
 }
 
 # Fails unless screen row N shows the text (trailing blanks aside).
