@@ -3,8 +3,10 @@
 // replacing the reports of the run before and writing them into a new directory,
 // beside the median of the whole batch run inside this process and of its stages:
 // the read, the solve (the check and the Hardy Cross run, as solve_bench times
-// it), the reports' bytes and their files. Prints "FILE process_us=P
-// new_dir_us=N batch_us=B (read R solve S reports T write W) overhead_us=P-S".
+// it), the reports' bytes and their files; and first, the start-up and exit alone
+// (a `PNA --version` process). Prints "start_exit_us=V", then per file "FILE
+// process_us=P new_dir_us=N batch_us=B (read R solve S reports T write W)
+// overhead_us=P-S".
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -111,7 +113,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / ("batch_bench-" + std::to_string(getpid()));
-    int failures = 0;
+    bool started = true;
+    const double startExit = MedianMicros([&] {
+        started = RunProcess({argv[1], "--version"}) && started;
+    });
+    std::printf("start_exit_us=%.1f%s\n", startExit, started ? "" : " FAILED");
+    int failures = started ? 0 : 1;
     for (int i = 2; i < argc; ++i)
         failures += Bench(argv[1], argv[i], out.string());
     std::filesystem::remove_all(out);
