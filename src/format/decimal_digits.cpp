@@ -1,7 +1,10 @@
 #include "format/decimal_digits.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "model/run_time_error.hpp"
@@ -28,8 +31,8 @@ void DropTrailingZeros(DecimalDigits& value) {
 // digits, rounded to nearest.
 DecimalDigits PrintedDigits(double magnitude, int decimals) {
     char text[ExactDecimals + 16];
-    const std::to_chars_result printed = std::to_chars(
-        text, text + sizeof text - 1, magnitude, std::chars_format::scientific, decimals);
+    const std::to_chars_result printed = std::to_chars(text, text + sizeof text - 1, magnitude,
+                                                       std::chars_format::scientific, decimals);
     *printed.ptr = '\0';
     // text is "d.ddd...e+XX": one digit, the point, the decimals, the power.
     DecimalDigits value;
@@ -43,6 +46,19 @@ DecimalDigits PrintedDigits(double magnitude, int decimals) {
     return value;
 }
 
+// Decimals enough for the exact expansion of a finite, non-zero magnitude, far
+// fewer than ExactDecimals for the values of a report: a binary fraction with b
+// bits after the point has b decimals after it, and 2^e has at most
+// floor(e log10 2) + 1 digits before it.
+int ExactDecimalsOf(double magnitude) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);  // [0.5, 1) x 2^exponent
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int fractionBits = 53 - exponent - std::countr_zero(mantissa);
+    const int integerDigits = exponent > 0 ? static_cast<int>(exponent * 0.30103) + 1 : 0;
+    return std::min(integerDigits + std::max(fractionBits, 0), ExactDecimals);
+}
+
 // The expansion that rounds to the stored digits as the exact one does. With 18
 // digits rounded to nearest, digits 17 and 18 tell whether the exact tail beyond
 // digit 16 lies below or above one half, except when they read "50" (a tail
@@ -51,7 +67,7 @@ DecimalDigits DigitsToRound(double magnitude) {
     DecimalDigits screened = PrintedDigits(magnitude, ScreenDecimals);
     const bool nearHalf = screened.digits.size() == StoredSignificantDigits + 1 &&
                           screened.digits.back() == '5';  // "50" with its zero dropped
-    return nearHalf ? PrintedDigits(magnitude, ExactDecimals) : screened;
+    return nearHalf ? PrintedDigits(magnitude, ExactDecimalsOf(magnitude)) : screened;
 }
 
 }  // namespace
