@@ -11,22 +11,7 @@ SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 WORK=$(mktemp -d)
 trap 'stop_tmux; rm -rf "$WORK"' EXIT
 
-# Output > MENU_KEY > New Output File NAME, back at the main screen.
-report_to_new_file() {
-    local key=$1 name=$2
-    send M-o
-    wait_for "Flow Data"
-    send "$key"
-    wait_for "Where would like data printed?"
-    send Down Down Enter
-    wait_for "Enter a file name (no extension)"
-    wait_for "$PNA_WORKDIR/"
-    send -l "$name"
-    send Enter
-    wait_gone "Enter a file name"
-}
-
-# The consistency check's alert of a clean design, closed.
+# The consistency check's alert of a clean design, closed (Assumed Flows).
 close_all_clear() {
     wait_for "There are no inconsistencies found in your input data."
     send Enter
@@ -40,18 +25,13 @@ interactive_reports() {
     dismiss_about_box
     retrieve_design "$(basename "$design")"
     if [ "$assumed" = yes ]; then
-        send M-c
-        wait_for "Assumed Flows"
-        send a
+        pick_item M-c "Assumed Flows" a
         close_all_clear
         wait_for "Flow Assumptions Made."
         send Enter
         wait_gone "Flow Assumptions Made."
     fi
-    send M-c
-    wait_for "Hardy Cross"
-    send h
-    close_all_clear
+    solve_hardy_cross
     report_to_new_file f interactive-flow
     report_to_new_file n interactive-node
     send C-x
