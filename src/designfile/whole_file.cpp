@@ -78,10 +78,14 @@ class TemporaryFile {
         }
     }
 
-    // Only a file that is wholly on disk takes the target's place.
-    void RenameTo(const std::string& target) {
-        if (::fsync(file_.get()) != 0) FailWithErrno();
+    // Only a file that is wholly written (and on disk, when synced) takes the
+    // target's place.
+    void RenameTo(const std::string& target, Durability durability) {
+        if (durability == Durability::Synced && ::fsync(file_.get()) != 0) FailWithErrno();
         file_.Close();
+        // A cached file renamed over an old one would make ext4 write it out
+        // there and then (auto_da_alloc), milliseconds a time: the old one goes first.
+        if (durability == Durability::Cached) ::unlink(target.c_str());
         if (::rename(path_.c_str(), target.c_str()) != 0) FailWithErrno();
         renamed_ = true;
     }
@@ -106,7 +110,7 @@ class TemporaryFile {
 
 }  // namespace
 
-void ReplaceFile(const std::string& path, std::string_view bytes) {
+void ReplaceFile(const std::string& path, std::string_view bytes, Durability durability) {
     CheckName(path);
     const std::string target = WrittenPath(path);
     struct stat old {};
@@ -116,7 +120,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     TemporaryFile temporary(target);  // a new file gets 0666 less the umask
     if (replacing) temporary.SetMode(old.st_mode & 07777);
     temporary.Write(bytes);
-    temporary.RenameTo(target);
+    temporary.RenameTo(target, durability);
 }
 
 std::string ReadWholeFile(const std::string& path) {

@@ -1,4 +1,5 @@
-// pna: interactive Hardy Cross analysis of water-distribution pipe networks.
+// pna: interactive Hardy Cross analysis of water-distribution pipe networks;
+// with arguments, the batch run and the help and version texts.
 
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <system_error>
 
 #include "app/app.hpp"
+#include "batch/front_end.hpp"
 #include "shell/command_loop.hpp"
 #include "toolkit/curses_terminal.hpp"
 #include "toolkit/toolkit.hpp"
@@ -23,7 +25,9 @@ std::string ProgramDirectory() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const pna::CommandLine command = pna::ParseCommandLine(argc, argv);
+    if (command.action != pna::CommandAction::Interactive) return pna::RunCommandLine(command);
     std::setlocale(LC_ALL, "");
     std::string fatal;
     {

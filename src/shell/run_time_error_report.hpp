@@ -4,11 +4,9 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "format/run_time_error_message.hpp"
 
 namespace pna {
-
-// The message the user sees for a failure code.
-std::string RunTimeErrorMessage(int code);
 
 // Closes every open file and device, returns the console to text mode, shows the
 // failure's message, repaints the main screen and enables the menu bar. The

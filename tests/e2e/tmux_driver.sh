@@ -142,3 +142,18 @@ solve_hardy_cross() {
     wait_gone "There are no inconsistencies found"
     wait_for "$MAIN_MENU_BAR"
 }
+
+# Output > the report of access letter KEY ("f" Flow Data, "n" Node Data) into a
+# new output file NAME.prn of the working directory; waits until it is written.
+report_to_new_file() {
+    local key=$1 name=$2
+    pick_item M-o "Flow Data" "$key"
+    wait_for "Where would like data printed?"
+    send Down Down Enter
+    wait_for "Enter a file name (no extension)"
+    wait_for "$PNA_WORKDIR/"
+    send -l "$name"
+    send Enter
+    wait_gone "Enter a file name"
+    wait_for_file "$PNA_WORKDIR/$name.prn"
+}

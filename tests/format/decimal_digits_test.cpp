@@ -4,6 +4,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "model/run_time_error.hpp"
 #include "support/code_of.hpp"
@@ -38,6 +43,51 @@ TEST(DecimalDigits, StoredValuesShowTheirExactExpansionTo16Digits) {
         EXPECT_EQ(digits.point, c.point) << c.what;
         EXPECT_EQ(digits.negative, c.value < 0) << c.what;
     }
+}
+
+// The reference: the whole exact expansion (767 decimals), rounded half away
+// from zero to 16 digits.
+DecimalDigits ExactlyRounded(double magnitude) {
+    std::vector<char> text(800);
+    std::snprintf(text.data(), text.size(), "%.767e", magnitude);
+    DecimalDigits exact;
+    exact.digits = text[0];
+    for (const char* c = text.data() + 2; *c != 'e'; ++c)
+        exact.digits += *c;
+    exact.point = std::atoi(std::strchr(text.data(), 'e') + 1) + 1;
+    exact.digits.resize(exact.digits.find_last_not_of('0') + 1);
+    return RoundToSignificant(exact, 16);
+}
+
+TEST(DecimalDigits, TheShortExpansionRoundsAsTheExactOneDoes) {
+    std::vector<double> values;
+    // Floats whose expansion has 17 digits ending in 5: ties at the 17th digit.
+    for (uint32_t m = (1u << 23) + 1; m < (1u << 23) + 4001; m += 2)
+        values.push_back(std::ldexp(double(m), -13));
+    // Tails just either side of one half: 1 + k ulp near 1000000000000000.5.
+    for (int k = -3; k <= 3; ++k)
+        values.push_back(std::nextafter(1000000000000000.5, k < 0 ? 0.0 : 2e15) + k);
+    std::mt19937_64 bits(20261222);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t b = bits();
+        double d;
+        std::memcpy(&d, &b, sizeof d);
+        float f;
+        const uint32_t fb = static_cast<uint32_t>(b);
+        std::memcpy(&f, &fb, sizeof f);
+        values.push_back(d);
+        values.push_back(f);
+    }
+    int compared = 0;
+    for (const double value : values) {
+        if (!std::isfinite(value) || value == 0) continue;
+        const DecimalDigits want = ExactlyRounded(std::fabs(value));
+        const DecimalDigits got = DigitsOf(std::fabs(value));
+        ASSERT_EQ(got.digits, want.digits) << std::hexfloat << value;
+        ASSERT_EQ(got.point, want.point) << std::hexfloat << value;
+        ++compared;
+    }
+    EXPECT_GT(compared, 40000);
 }
 
 TEST(DecimalDigits, NegativeZeroHasNoSign) {

@@ -1,0 +1,97 @@
+#include "batch/batch_run.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "batch/batch_failure.hpp"
+#include "batch/report_files.hpp"
+#include "batch/unattended_analysis.hpp"
+#include "designfile/design_file.hpp"
+#include "designfile/whole_file.hpp"
+#include "format/format_by_template.hpp"
+#include "format/run_time_error_message.hpp"
+#include "model/run_time_error.hpp"
+#include "model/units.hpp"
+
+namespace pna {
+namespace {
+
+std::string Because(const RunTimeError& error) {
+    return " (" + RunTimeErrorMessage(error.code()) + ")";
+}
+
+SolveSummary Analyse(Network& net, const BatchOptions& options) {
+    RandomSource random;  // the sequence of a fresh start of the program
+    try {
+        return AnalyseUnattended(net, options.assumedFlows, random);
+    } catch (const RunTimeError& error) {
+        throw BatchFailure(RunTimeErrorMessage(error.code()));
+    }
+}
+
+// Every report is made before the first is written, so that only a failing
+// write can stop the run part way; each file is whole once it has its name.
+void WriteFiles(const std::vector<OutputFile>& files, const std::string& directory) {
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+    for (const OutputFile& file : files) {
+        try {
+            ReplaceFile(file.path, file.bytes, Durability::Cached);
+        } catch (const RunTimeError& error) {
+            throw BatchFailure("cannot write " + file.path + Because(error));
+        }
+    }
+}
+
+// Each line of the text after the prefix, each ended; built whole, so that it
+// goes out in one write to the unbuffered standard error.
+std::string EveryLinePrefixed(const std::string& prefix, std::string_view text) {
+    std::string lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.append(prefix).append(text.substr(0, end)).append("\n");
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+std::string ToleranceText(float tolerance) {
+    return FormatByTemplate("#.###^^^^", {tolerance});
+}
+
+}  // namespace
+
+Network RetrievedDesign(const std::string& path) {
+    Network net;
+    try {
+        LoadDesignFile(path, net);
+    } catch (const RunTimeError& error) {
+        throw BatchFailure("A problem occurred while loading your input file." + Because(error));
+    }
+    ApplyUnitSystem(net);
+    return net;
+}
+
+int RunBatch(const BatchOptions& options, std::ostream& diagnostics) {
+    const std::string prefix = "pna: " + options.design + ": ";
+    try {
+        Network net = RetrievedDesign(options.design);
+        const SolveSummary summary = Analyse(net, options);
+        WriteFiles(ReportFiles(net, options), options.outputDirectory);
+        if (summary.ToleranceRaised()) {
+            diagnostics << EveryLinePrefixed(
+                prefix, "the tolerance had to be raised from " +
+                            ToleranceText(summary.startTolerance) + " to " +
+                            ToleranceText(summary.endTolerance) + " to end the run after " +
+                            std::to_string(summary.passes) + " passes");
+        }
+        return 0;
+    } catch (const BatchFailure& failure) {
+        diagnostics << EveryLinePrefixed(prefix, failure.what());
+        return 1;
+    }
+}
+
+}  // namespace pna

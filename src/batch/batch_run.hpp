@@ -1,0 +1,22 @@
+#pragma once
+// pna --batch: retrieve a design, check and solve it with no one to answer, and
+// write its reports, with no terminal at all.
+
+#include <ostream>
+
+#include "batch/command_line.hpp"
+#include "model/network.hpp"
+
+namespace pna {
+
+// The exit status of a batch run (0 when every report was written, 1 otherwise),
+// whose messages go to `diagnostics`: a failure as "pna: DESIGN: " and the alert's
+// words, a raised tolerance as a note. A run that fails writes no report file; every
+// file it writes appears whole, under its name, once complete.
+int RunBatch(const BatchOptions& options, std::ostream& diagnostics);
+
+// The design as Utilities > Retrieve leaves it (unit labels and constants set); a
+// file that cannot be read throws BatchFailure.
+Network RetrievedDesign(const std::string& path);
+
+}  // namespace pna

@@ -1,0 +1,68 @@
+#include "batch/report_files.hpp"
+
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+#include "reportwriters/data_csv.hpp"
+#include "reportwriters/flow_data_text.hpp"
+#include "reportwriters/line_writer.hpp"
+#include "reportwriters/node_data_text.hpp"
+#include "reportwriters/paging_policy.hpp"
+
+namespace pna {
+namespace {
+
+// A report file's lines in memory: no width limit, CR LF line ends.
+class TextLines : public LineWriter {
+  public:
+    TextLines() : LineWriter(false) {}
+    void Close() override {}
+    void Abandon() noexcept override {}
+    std::string bytes;
+
+  protected:
+    void Emit(std::string_view text) override { bytes.append(text); }
+};
+
+using TextWriter = void (*)(const Network&, LineSink&, const PagingPolicy&);
+using CsvWriter = void (*)(const Network&, std::ostream&);
+
+struct Report {
+    const char* suffix;  // after NAME
+    TextWriter text;
+    CsvWriter csv;
+};
+
+constexpr Report kFlowReport{"-flow", WriteFlowDataReport, WriteFlowDataCsv};
+constexpr Report kNodeReport{"-node", WriteNodeDataReport, WriteNodeDataCsv};
+
+// The report as the full-screen program writes it to a new output file, or as CSV.
+std::string ReportBytes(const Network& net, const Report& report, bool csv) {
+    if (csv) {
+        std::ostringstream out;
+        report.csv(net, out);
+        return out.str();
+    }
+    TextLines lines;
+    report.text(net, lines, FilePaging());
+    return std::move(lines.bytes);
+}
+
+}  // namespace
+
+std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& options) {
+    const std::filesystem::path dir(options.outputDirectory);
+    const std::string name = std::filesystem::path(options.design).stem().string();
+    const std::string extension = options.csv ? ".csv" : ".prn";
+    std::vector<OutputFile> files;
+    for (const auto& [chosen, report] :
+         {std::pair{options.flowReport, kFlowReport}, std::pair{options.nodeReport, kNodeReport}}) {
+        if (!chosen) continue;
+        files.push_back({(dir / (name + report.suffix + extension)).string(),
+                         ReportBytes(net, report, options.csv)});
+    }
+    return files;
+}
+
+}  // namespace pna

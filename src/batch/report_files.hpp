@@ -1,0 +1,22 @@
+#pragma once
+// The report files of a solved design: which ones, their names and their bytes.
+
+#include <string>
+#include <vector>
+
+#include "batch/command_line.hpp"
+#include "model/network.hpp"
+
+namespace pna {
+
+struct OutputFile {
+    std::string path;
+    std::string bytes;
+};
+
+// NAME-flow and NAME-node (.prn, or .csv with options.csv) in the output directory,
+// NAME being the design file's name without its extension; the .prn bytes are those
+// Output > "Flow Data" / "Node Data" > "New Output File" writes.
+std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& options);
+
+}  // namespace pna

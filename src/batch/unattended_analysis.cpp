@@ -1,0 +1,46 @@
+#include "batch/unattended_analysis.hpp"
+
+#include <string>
+
+#include "batch/alert_text.hpp"
+#include "batch/batch_failure.hpp"
+#include "hydraulics/analysis_observer.hpp"
+#include "hydraulics/assumed_flows.hpp"
+#include "hydraulics/findings.hpp"
+#include "hydraulics/hardy_cross.hpp"
+
+namespace pna {
+namespace {
+
+// Answers no question: each finding is left without a choice, which stops the
+// routine that asked (after the rest of the loops' chain findings), and is kept
+// for the error. Progress goes nowhere.
+class Unattended : public AnalysisObserver, public FindingAnswerer {
+  public:
+    Answer Respond(const Finding& finding) override {
+        findings_.append(findings_.empty() ? "" : "\n")
+            .append(PlainAlertText(FindingText(finding)));
+        return Answer::Closed;
+    }
+    void EditPipe(int) override {}
+    void EditLoop(int) override {}
+
+    [[noreturn]] void Fail() const {
+        throw BatchFailure(findings_.empty() ? "the analysis stopped" : findings_);
+    }
+
+  private:
+    std::string findings_;
+};
+
+}  // namespace
+
+SolveSummary AnalyseUnattended(Network& net, bool makeAssumedFlows, RandomSource& random) {
+    Unattended run;
+    if (makeAssumedFlows && MakeAssumedFlows(net, run, run, random) != -1) run.Fail();
+    const SolveSummary summary = HardyCross(net, run, run);
+    if (!summary.Converged()) run.Fail();
+    return summary;
+}
+
+}  // namespace pna

@@ -1,0 +1,162 @@
+#include "batch/batch_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "designfile/design_file.hpp"
+#include "support/design_reader.hpp"
+#include "support/temp_dir.hpp"
+
+namespace pna {
+namespace {
+
+using testing::ReadDesign;
+using testing::TestDataPath;
+
+const std::vector<std::string> ExampleNames = {"jeppson_2loop", "jeppson_2loop_metric",
+                                               "jeppson_3loop"};
+
+std::string ExamplePath(const std::string& name) {
+    return std::string(PNA_EXAMPLES_DIR) + "/" + name + ".pna";
+}
+
+struct Outcome {
+    int status;
+    std::string diagnostics;
+};
+
+Outcome RunWith(const BatchOptions& options) {
+    std::ostringstream diagnostics;
+    const int status = RunBatch(options, diagnostics);
+    return {status, diagnostics.str()};
+}
+
+BatchOptions Options(const std::string& design, const TempDir& out) {
+    BatchOptions options;
+    options.design = design;
+    options.outputDirectory = out.path().string();
+    return options;
+}
+
+TEST(BatchRun, EveryExampleWritesItsTwoReportsAndSaysNothing) {
+    for (const std::string& name : ExampleNames) {
+        TempDir out;
+        const Outcome got = RunWith(Options(ExamplePath(name), out));
+        EXPECT_EQ(got.status, 0) << name << ": " << got.diagnostics;
+        EXPECT_EQ(got.diagnostics, "") << name;
+        EXPECT_EQ(out.Names(), (std::vector<std::string>{name + "-flow.prn", name + "-node.prn"}));
+        EXPECT_TRUE(FileBytes(out / (name + "-flow.prn")).starts_with("        Flow Data for"));
+        EXPECT_TRUE(FileBytes(out / (name + "-node.prn")).starts_with("        Node Data for"));
+    }
+}
+
+TEST(BatchRun, OnlyTheChosenReportIsWrittenIntoADirectoryMadeForIt) {
+    TempDir out;
+    BatchOptions options = Options(ExamplePath("jeppson_3loop"), out);
+    options.outputDirectory = out / "reports/today";
+    options.flowReport = false;
+    EXPECT_EQ(RunWith(options).status, 0);
+    EXPECT_EQ(NamesIn(options.outputDirectory), std::vector<std::string>{"jeppson_3loop-node.prn"});
+}
+
+TEST(BatchRun, ARaisedToleranceIsToldAndTheRunStillSucceeds) {
+    TempDir out;
+    const std::string design = TestDataPath("capacity_grid.pna");
+    const Outcome got = RunWith(Options(design, out));
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.diagnostics, "pna: " + design +
+                                   ": the tolerance had to be raised from 0.100E-04 to 0.200E-04"
+                                   " to end the run after 50 passes\n");
+    EXPECT_EQ(out.Names().size(), 2u);
+}
+
+// A design file in `dir` made from the two-loop example with one change.
+std::string ChangedExample(const TempDir& dir, const std::function<void(Network&)>& change) {
+    Network net = ReadDesign(ExamplePath("jeppson_2loop"));
+    change(net);
+    const std::string path = dir / "changed.pna";
+    SaveDesignFile(path, net);
+    return path;
+}
+
+TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const TempDir&)> design;  // the design file to run
+        std::vector<std::string> lines;  // how each line goes on after "pna: PATH: "
+    };
+    const std::string loadProblem = "A problem occurred while loading your input file. (A code ";
+    const Case cases[] = {
+        {"missing file",
+         [](const TempDir& dir) { return dir / "absent.pna"; },
+         {loadProblem + " 53 error occurred)"}},
+        {"corrupt file",
+         [](const TempDir& dir) {
+             const std::string bytes = FileBytes(ExamplePath("jeppson_2loop"));
+             WriteBytes(dir / "cut.pna", bytes.substr(0, bytes.size() / 2));
+             return dir / "cut.pna";
+         },
+         {loadProblem + " 62 error occurred)"}},
+        {"unbalanced",
+         [](const TempDir& dir) {
+             return ChangedExample(dir, [](Network& net) { net.nodes[2].inflow -= 1; });
+         },
+         {"Your Node Inflow and Outflow do not balance please enter the Edit Node Information "
+          "Routine and check this data: Your total Sum of Flows is = -1 Feet^3/second."}},
+        {"broken loop",
+         [](const TempDir& dir) {
+             return ChangedExample(
+                 dir, [](Network& net) { std::swap(net.pipes[1].fromNode, net.pipes[1].toNode); });
+         },
+         // Both joints of the turned pipe, each finding on its own line.
+         {"It has been determined that in Loop  1 That pipe  1 or Pipe  2 is inconsistent",
+          "It has been determined that in Loop  1 That pipe  4 or Pipe  1 is inconsistent"}},
+        {"no assumed flows",
+         [](const TempDir& dir) {
+             return ChangedExample(dir, [](Network& net) {
+                 for (int p = 1; p <= net.pipeCount; ++p)
+                     net.pipes[p].assumedFlow = 0;
+             });
+         },
+         {"There are no assumed flows to begin this analysis. Please use the <Calculate> and "
+          "<Assumed Flows> routine to calculate these assumed flows and return to this "
+          "procedure."}},
+    };
+    for (const Case& c : cases) {
+        TempDir in;
+        TempDir out;
+        const std::string design = c.design(in);
+        const Outcome got = RunWith(Options(design, out));
+        EXPECT_EQ(got.status, 1) << c.what;
+        std::istringstream lines(got.diagnostics);
+        std::string line;
+        for (const std::string& start : c.lines) {
+            ASSERT_TRUE(std::getline(lines, line)) << c.what << ": " << got.diagnostics;
+            EXPECT_TRUE(line.starts_with("pna: " + design + ": " + start))
+                << c.what << "\n got: " << line << "\nwant: " << start;
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << c.what << ": more lines: " << line;
+        EXPECT_EQ(out.Names(), std::vector<std::string>{}) << c.what;
+    }
+}
+
+TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
+    TempDir out;
+    WriteBytes(out / "taken", "a file where the directory should be");
+    BatchOptions options = Options(ExamplePath("jeppson_2loop"), out);
+    options.outputDirectory = out / "taken";
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_NE(got.diagnostics.find(": cannot write " + options.outputDirectory +
+                                   "/jeppson_2loop-flow.prn ("),
+              std::string::npos)
+        << got.diagnostics;
+    EXPECT_EQ(out.Names(), std::vector<std::string>{"taken"});
+}
+
+}  // namespace
+}  // namespace pna

@@ -1,0 +1,41 @@
+// ReplaceFile without waiting for the disk: the same file, permissions and link
+// following as a synced replace, with nothing else left in the directory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "designfile/whole_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace pna {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+TEST(CachedReplace, ReplacesOrCreatesTheFileWholeKeepingItsPermissions) {
+    TempDir dir;
+    WriteBytes(dir / "old.prn", "old content that is longer");
+    fs::permissions(dir / "old.prn", fs::perms(0640));
+    ReplaceFile(dir / "old.prn", "new", Durability::Cached);
+    ReplaceFile(dir / "new.prn", "fresh\r\n", Durability::Cached);
+    EXPECT_EQ(FileBytes(dir / "old.prn"), "new");
+    EXPECT_EQ(fs::status(dir / "old.prn").permissions(), fs::perms(0640));
+    EXPECT_EQ(FileBytes(dir / "new.prn"), "fresh\r\n");
+    EXPECT_EQ(dir.Names(), (Names{"new.prn", "old.prn"}));
+}
+
+TEST(CachedReplace, WritesThroughASymbolicLink) {
+    TempDir dir;
+    WriteBytes(dir / "real.prn", "old");
+    fs::create_symlink(dir / "real.prn", dir / "link.prn");
+    ReplaceFile(dir / "link.prn", "new", Durability::Cached);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.prn"));
+    EXPECT_EQ(FileBytes(dir / "real.prn"), "new");
+}
+
+}  // namespace
+}  // namespace pna
