@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 
+#include "model/exit_cleanup.hpp"
 #include "model/run_time_error.hpp"
 
 namespace pna {
@@ -52,17 +54,21 @@ class FileHandle {
     int fd_;
 };
 
-// A new file beside the target, removed again unless it was renamed into place.
+// A new file beside the target, removed again unless it was renamed into place,
+// and removed by the exit cleanup should a signal end the program meanwhile.
 class TemporaryFile {
   public:
-    // In the target's directory a rename cannot cross devices. A short name of its own
-    // keeps a long target name from failing here first.
+    // In the target's directory a rename cannot cross devices. A short name of its
+    // own keeps a long target name from failing here first; its random part keeps
+    // leftovers of earlier runs from ever standing in the way.
     explicit TemporaryFile(const std::string& target)
-        : file_(Create(std::filesystem::path(target).parent_path(), path_)) {}
+        : file_(Create(std::filesystem::path(target).parent_path(), path_)),
+          slot_(RememberTemporaryFile(path_.c_str())) {}
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
         if (!renamed_) ::unlink(path_.c_str());
+        ForgetTemporaryFile(slot_);
     }
 
     void SetMode(mode_t mode) {
@@ -92,21 +98,29 @@ class TemporaryFile {
 
   private:
     static int Create(const std::filesystem::path& dir, std::string& path) {
-        for (int attempt = 0;; ++attempt) {
-            path = (dir / (".pna-save-" + std::to_string(attempt) + ".tmp")).string();
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) return fd;
-            if (errno == EEXIST && attempt < 999) continue;
+        std::string name = (dir / ".pna-save-XXXXXX").string();
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) {
             // Creating a file, a missing directory is "path not found".
             if (errno == ENOENT) throw RunTimeError(PathNotFound);
             FailWithErrno();
         }
+        path = name;
+        return fd;
     }
 
     std::string path_;  // declared before file_: Create fills it
     FileHandle file_;
+    int slot_;
     bool renamed_ = false;
 };
+
+// The mode a file created now gets: 0666 less the umask (mkostemp gives 0600).
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 }  // namespace
 
@@ -117,8 +131,8 @@ void ReplaceFile(const std::string& path, std::string_view bytes, Durability dur
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode)) throw RunTimeError(PathFileAccessError);
     if (replacing && ::access(target.c_str(), W_OK) != 0) FailWithErrno();
-    TemporaryFile temporary(target);  // a new file gets 0666 less the umask
-    if (replacing) temporary.SetMode(old.st_mode & 07777);
+    TemporaryFile temporary(target);
+    temporary.SetMode(replacing ? old.st_mode & 07777 : NewFileMode());
     temporary.Write(bytes);
     temporary.RenameTo(target, durability);
 }

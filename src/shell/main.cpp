@@ -12,6 +12,7 @@
 #include "app/app.hpp"
 #include "batch/front_end.hpp"
 #include "shell/command_loop.hpp"
+#include "shell/terminal_check.hpp"
 #include "toolkit/curses_terminal.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     const pna::CommandLine command = pna::ParseCommandLine(argc, argv);
     if (command.action != pna::CommandAction::Interactive) return pna::RunCommandLine(command);
     std::setlocale(LC_ALL, "");
+    if (!pna::InputIsTerminal()) return 1;
     std::string fatal;
     {
         pna::CursesTerminal terminal;
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
             pna::CommandLoop(app);
         } catch (const pna::ToolkitFatal& stop) {
             fatal = stop.what();
+        } catch (const pna::InputClosed&) {
+            // No key can come any more: the program ends as by Exit.
         }
     }
     if (!fatal.empty()) {

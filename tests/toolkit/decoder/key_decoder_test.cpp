@@ -1,4 +1,5 @@
 #include "toolkit/key_decoder.hpp"
+#include "toolkit/function_keys.hpp"
 
 #include <curses.h>
 #include <gtest/gtest.h>
