@@ -137,13 +137,14 @@ void ReplaceFile(const std::string& path, std::string_view bytes, Durability dur
     temporary.RenameTo(target, durability);
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, std::size_t largest) {
     CheckName(path);
     FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (handle.get() < 0) FailWithErrno();
     struct stat info {};
     if (::fstat(handle.get(), &info) != 0) FailWithErrno();
     if (!S_ISREG(info.st_mode)) throw RunTimeError(PathFileAccessError);
+    if (static_cast<std::size_t>(info.st_size) > largest) throw RunTimeError(DeviceIoError);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -152,6 +153,8 @@ std::string ReadWholeFile(const std::string& path) {
         if (got < 0) FailWithErrno();
         if (got == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > largest) throw RunTimeError(DeviceIoError);
     }
 }
 

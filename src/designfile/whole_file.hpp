@@ -1,6 +1,8 @@
 #pragma once
 // Whole files at a time, with failures as run-time errors carrying their codes.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,7 +22,9 @@ enum class Durability { Synced, Cached };
 void ReplaceFile(const std::string& path, std::string_view bytes,
                  Durability durability = Durability::Synced);
 
-// The content of an ordinary file.
-std::string ReadWholeFile(const std::string& path);
+// The content of an ordinary file; one larger than `largest` bytes fails with code
+// 57 before anything is read.
+std::string ReadWholeFile(const std::string& path,
+                          std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 }  // namespace pna
