@@ -7,7 +7,7 @@
 // of screens sent per event, and a deadline per event that ends the run.
 //
 // The default run is a few seeds of a few thousand events; PNA_MONKEY_SEEDS and
-// PNA_MONKEY_EVENTS (per seed) make it as long as wanted.
+// PNA_MONKEY_EVENTS (per seed) run the long one as well.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -341,13 +341,14 @@ class Deadline {
     std::thread thread_;
 };
 
-class Monkey : public ::testing::TestWithParam<int> {};
-
-TEST_P(Monkey, NoCrashNoHangNoBadStateAfterAnyEvent) {
-    const long seeds = EnvNumber("PNA_MONKEY_SEEDS", kDefaultSeeds);
-    if (GetParam() > seeds) GTEST_SKIP() << "seed beyond PNA_MONKEY_SEEDS";
+// One seed's run: the events, the program started again after each Exit, until
+// the events run out; anything else that escapes the program fails the test.
+long RunMonkey(unsigned seed, long events) {
     const char* dataDir = std::getenv("PNA_DATA_DIR");
-    ASSERT_NE(dataDir, nullptr);
+    if (dataDir == nullptr) {
+        ADD_FAILURE() << "PNA_DATA_DIR is not set";
+        return 0;
+    }
     // Commands write files: a directory of the run's own, with designs to retrieve.
     TempDir dir;
     for (const auto& example :
@@ -356,11 +357,8 @@ TEST_P(Monkey, NoCrashNoHangNoBadStateAfterAnyEvent) {
     const std::filesystem::path home = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
 
-    const long events = EnvNumber("PNA_MONKEY_EVENTS", kDefaultEvents);
-    MonkeyTerminal terminal(static_cast<unsigned>(GetParam()), events);
+    MonkeyTerminal terminal(seed, events);
     Deadline deadline(terminal.heartbeat);
-    // Exit is one of the paths: the program then starts again, until the events
-    // run out. Anything else that escapes the program fails the test.
     bool ranDry = false;
     while (!ranDry) {
         App app(terminal);
@@ -376,12 +374,29 @@ TEST_P(Monkey, NoCrashNoHangNoBadStateAfterAnyEvent) {
         }
     }
     std::filesystem::current_path(home);
-    EXPECT_GE(terminal.delivered, events);
-    RecordProperty("events", static_cast<int>(terminal.delivered));
+    EXPECT_GE(terminal.delivered, events) << "seed " << seed;
+    return terminal.delivered;
 }
 
-// Seeds 1 to 100; those beyond PNA_MONKEY_SEEDS (default 4) are skipped.
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(1, 101));
+class Monkey : public ::testing::TestWithParam<int> {};
+
+TEST_P(Monkey, NoCrashNoHangNoBadStateAfterAnyEvent) {
+    RunMonkey(static_cast<unsigned>(GetParam()), kDefaultEvents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(1, 1 + kDefaultSeeds));
+
+// The long run, on demand: PNA_MONKEY_SEEDS seeds from 1000 of PNA_MONKEY_EVENTS
+// events each.
+TEST(MonkeyOnDemand, ManySeedsManyEvents) {
+    const long seeds = EnvNumber("PNA_MONKEY_SEEDS", 0);
+    if (seeds == 0) GTEST_SKIP() << "set PNA_MONKEY_SEEDS (and PNA_MONKEY_EVENTS) to run it";
+    const long events = EnvNumber("PNA_MONKEY_EVENTS", kDefaultEvents);
+    long total = 0;
+    for (long seed = 1000; seed < 1000 + seeds; ++seed)
+        total += RunMonkey(static_cast<unsigned>(seed), events);
+    std::printf("monkey: %ld events over %ld seeds\n", total, seeds);
+}
 
 }  // namespace
 }  // namespace pna
