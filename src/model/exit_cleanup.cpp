@@ -1,5 +1,6 @@
 #include "model/exit_cleanup.hpp"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ namespace {
 struct TemporarySlot {
     volatile sig_atomic_t used = 0;
     char path[PATH_MAX] = {};
+    long long keepLength = -1;  // an appended file's length to cut back to; -1 removes it
 };
 constexpr int kSlots = 4;
 TemporarySlot gTemporaries[kSlots];
@@ -55,11 +57,16 @@ void SetTerminalRestore(void (*restore)()) {
 }
 
 int RememberTemporaryFile(const char* path) {
-    const std::size_t length = std::strlen(path);
+    return RememberAppendedFile(path, -1);
+}
+
+int RememberAppendedFile(const char* path, long long length) {
+    const std::size_t size = std::strlen(path);
     for (int slot = 0; slot < kSlots; ++slot) {
         TemporarySlot& entry = gTemporaries[slot];
-        if (entry.used != 0 || length >= sizeof entry.path) continue;
-        std::memcpy(entry.path, path, length + 1);
+        if (entry.used != 0 || size >= sizeof entry.path) continue;
+        std::memcpy(entry.path, path, size + 1);
+        entry.keepLength = length;
         entry.used = 1;
         return slot;
     }
@@ -72,7 +79,16 @@ void ForgetTemporaryFile(int slot) {
 
 void CleanUpForExit() {
     for (TemporarySlot& entry : gTemporaries) {
-        if (entry.used != 0) unlink(entry.path);
+        if (entry.used == 0) continue;
+        if (entry.keepLength < 0) {
+            unlink(entry.path);
+            continue;
+        }
+        // open, ftruncate and close are async-signal-safe; truncate is not.
+        const int fd = open(entry.path, O_WRONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        [[maybe_unused]] const int cut = ftruncate(fd, static_cast<off_t>(entry.keepLength));
+        close(fd);
     }
     if (void (*restore)() = gTerminalRestore) restore();
 }

@@ -19,11 +19,14 @@ void SetTerminalRestore(void (*restore)());
 // Returns the slot for ForgetTemporaryFile; -1 when every slot is taken or the
 // path does not fit one (the file is then only removed by its writer).
 int RememberTemporaryFile(const char* path);
-// The file was renamed into place or removed by its writer.
+// Marks a file being appended to, for the handlers to cut back to the length
+// it had; the slot as above.
+int RememberAppendedFile(const char* path, long long length);
+// The file was renamed into place, removed or cut back by its writer.
 void ForgetTemporaryFile(int slot);
 
-// What the handlers do before the program ends: remove the temporary files and
-// put the terminal back.
+// What the handlers do before the program ends: remove the temporary files, cut
+// the appended ones back and put the terminal back.
 void CleanUpForExit();
 
 }  // namespace pna

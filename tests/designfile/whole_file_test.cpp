@@ -1,4 +1,5 @@
 #include "designfile/whole_file.hpp"
+#include "safefile/replacement_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

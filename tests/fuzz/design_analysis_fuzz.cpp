@@ -16,7 +16,7 @@
 #include "model/random_source.hpp"
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"
-#include "support/finite_network.hpp"
+#include "support/network_checks.hpp"
 
 namespace {
 
@@ -52,16 +52,6 @@ void Run(Stage&& stage, const Network& net) {
     Require(pna::AllFinite(net));
 }
 
-bool SameIntegers(const Network& a, const Network& b) {
-    bool same = a.loopCount == b.loopCount && a.nodeCount == b.nodeCount &&
-                a.pipeCount == b.pipeCount && a.units.UnitSystem == b.units.UnitSystem;
-    for (int i = 1; same && i <= a.loopCount; ++i)
-        same = a.loops[i].entryCount == b.loops[i].entryCount;
-    for (int j = 1; same && j <= a.pipeCount; ++j)
-        same = a.pipes[j].fromNode == b.pipes[j].fromNode && a.pipes[j].toNode == b.pipes[j].toNode;
-    return same;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -92,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     Network again;
     pna::ReadDesignFile(text, again);
-    Require(SameIntegers(net, again) && pna::AllFinite(again));
+    Require(pna::SameIntegers(net, again) && pna::AllFinite(again));
     return 0;
 }

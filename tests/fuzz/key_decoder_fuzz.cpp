@@ -25,8 +25,7 @@ void Drain(pna::KeyDecoder& decoder) {
         if (event->kind == pna::InputEvent::Kind::Key) {
             Require(KnownKey(event->key));
         } else {
-            Require(event->row >= 1 && event->row <= 9999 && event->col >= 1 &&
-                    event->col <= 9999);
+            Require(event->row >= 1 && event->row <= 9999 && event->col >= 1 && event->col <= 9999);
         }
     }
 }

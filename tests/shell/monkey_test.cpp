@@ -27,7 +27,7 @@
 #include "app/app.hpp"
 #include "app/capture_printer.hpp"
 #include "shell/command_loop.hpp"
-#include "support/finite_network.hpp"
+#include "support/network_checks.hpp"
 #include "support/temp_dir.hpp"
 #include "toolkit/key_decoder.hpp"
 #include "toolkit/keys.hpp"

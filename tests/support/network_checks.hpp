@@ -1,6 +1,6 @@
 #pragma once
-// Whether every stored quantity of a network is a finite number: NaN and
-// infinity must never reach the network, whatever the input.
+// Checks of a whole network for the robustness tests: finite values, and the
+// values a design file carries exactly.
 
 #include <cmath>
 
@@ -8,6 +8,8 @@
 
 namespace pna {
 
+// Whether every stored quantity is a finite number: NaN and infinity must never
+// reach the network, whatever the input.
 inline bool AllFinite(const Network& net) {
     for (int j = 0; j <= MaxPipes; ++j) {
         const Pipe& p = net.pipes[j];
@@ -29,6 +31,18 @@ inline bool AllFinite(const Network& net) {
         }
     }
     return std::isfinite(net.units.HeadCoefficient) && std::isfinite(net.units.SolverTolerance);
+}
+
+// Whether the unit system, the counts, the loops' entry counts and the pipes'
+// node numbers are the same: a design file carries them exactly.
+inline bool SameIntegers(const Network& a, const Network& b) {
+    bool same = a.loopCount == b.loopCount && a.nodeCount == b.nodeCount &&
+                a.pipeCount == b.pipeCount && a.units.UnitSystem == b.units.UnitSystem;
+    for (int i = 1; same && i <= a.loopCount; ++i)
+        same = a.loops[i].entryCount == b.loops[i].entryCount;
+    for (int j = 1; same && j <= a.pipeCount; ++j)
+        same = a.pipes[j].fromNode == b.pipes[j].fromNode && a.pipes[j].toNode == b.pipes[j].toNode;
+    return same;
 }
 
 }  // namespace pna
