@@ -37,7 +37,7 @@ namespace pna {
 namespace {
 
 constexpr int kDefaultSeeds = 4;
-constexpr long kDefaultEvents = 2500;
+constexpr long kDefaultEvents = 10000;
 // A command that sends this many screens for one key is stuck in a loop.
 constexpr long kMaxPresentsPerEvent = 200000;
 // A deadline, not a speed check: far beyond any command under the sanitizers.
