@@ -265,9 +265,10 @@ bool CursesTerminal::InputEnded() {
 std::optional<InputEvent> CursesTerminal::ReadEvent(bool block) {
     for (;;) {
         if (std::optional<InputEvent> event = decoder_.Next()) return event;
-        // The rest of a held sequence comes at once or not at all; ncurses has
-        // already waited ESCDELAY behind an Esc of its own.
-        timeout(decoder_.Holding() ? kSequenceRestMs : block ? -1 : 0);
+        // The rest of a held sequence comes at once or not at all. ncurses has
+        // already waited ESCDELAY behind an Esc, so only a byte it holds can follow.
+        const int rest = decoder_.HoldingEsc() ? 0 : kSequenceRestMs;
+        timeout(decoder_.Holding() ? rest : block ? -1 : 0);
         const int ch = getch();
         if (ch == ERR) {
             if (decoder_.Holding()) {

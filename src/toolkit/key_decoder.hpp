@@ -31,6 +31,8 @@ class KeyDecoder {
     void Timeout();
     // Whether the bytes of an unfinished sequence are held.
     bool Holding() const { return state_ != State::Ground; }
+    // Whether all that is held is an Esc: what follows it at once makes Alt+key.
+    bool HoldingEsc() const { return state_ == State::Escape; }
     // The next decoded event, in the order the bytes came.
     std::optional<InputEvent> Next();
 
