@@ -59,6 +59,7 @@ class IoFaults : public ::testing::Test {
             app.net = network;
             try {
                 StartUp(app);
+                if (!lastOutputFile.empty()) app.run.LastOutputFile = lastOutputFile;
                 testing::StartCountingIo(failing, at);
                 CommandLoop(app);
             } catch (const ScriptExhausted&) {
@@ -115,6 +116,7 @@ class IoFaults : public ::testing::Test {
 
     TempDir dir;
     Network network;
+    std::string lastOutputFile;  // the file an append goes to, when set
 
   private:
     std::filesystem::path home_;
