@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "safefile/file_handle.hpp"
+#include "safefile/pending_file.hpp"
 
 namespace pna {
 
-class AppendedFile {
+class AppendedFile : public PendingFile {
   public:
     // Opens the file at its end, creating it when it is missing (a missing
     // directory is code 76).
@@ -18,11 +19,11 @@ class AppendedFile {
     AppendedFile(const AppendedFile&) = delete;
     AppendedFile& operator=(const AppendedFile&) = delete;
     // Cuts the file back unless the append was committed.
-    ~AppendedFile();
+    ~AppendedFile() override;
 
-    void Write(std::string_view bytes);
+    void Write(std::string_view bytes) override;
     // Ends the append with all of it on disk.
-    void Commit();
+    void Commit() override;
 
   private:
     std::string path_;

@@ -34,11 +34,15 @@ void FileHandle::WriteAll(std::string_view bytes) {
     }
 }
 
-void FileHandle::SyncAndClose() {
-    if (::fsync(fd_) != 0) FailWithErrno();
+void FileHandle::Close() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) FailWithErrno();
+}
+
+void FileHandle::SyncAndClose() {
+    if (::fsync(fd_) != 0) FailWithErrno();
+    Close();
 }
 
 }  // namespace pna

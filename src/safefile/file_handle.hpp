@@ -27,6 +27,8 @@ class FileHandle {
     bool IsOpen() const { return fd_ >= 0; }
     // Writes all the bytes; a failure -> its error code.
     void WriteAll(std::string_view bytes);
+    // Closes the file and reports a failure of the close.
+    void Close();
     // Flushes the file to the disk and closes it, and reports a failure of
     // either: some file systems tell of a full disk only here.
     void SyncAndClose();

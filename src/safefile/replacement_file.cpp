@@ -53,7 +53,8 @@ ReplacementFile::ReplacementFile(const std::string& path, Durability durability)
     target_ = WrittenPath(path);
     struct stat old {};
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) throw RunTimeError(PathFileAccessError);
+    // A directory, a device or a pipe of that name is no file a rename may replace.
+    if (replacing && !S_ISREG(old.st_mode)) throw RunTimeError(PathFileAccessError);
     if (replacing && ::access(target_.c_str(), W_OK) != 0) FailWithErrno();
     file_.Adopt(CreateBeside(target_, temporary_.path));
     temporary_.cleanupSlot = RememberTemporaryFile(temporary_.path.c_str());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "safefile/file_handle.hpp"
+#include "safefile/pending_file.hpp"
 
 namespace pna {
 
@@ -17,19 +18,19 @@ namespace pna {
 // last step leaves neither.
 enum class Durability { Synced, Cached };
 
-class ReplacementFile {
+class ReplacementFile : public PendingFile {
   public:
     // Starts the file that will take the path's place. A symbolic link is
-    // followed, and a replaced file's permissions are kept; a directory of that
-    // name is code 75, a read-only file is refused as it would be if written in
+    // followed, and a replaced file's permissions are kept; a directory, device
+    // or pipe of that name is code 75, a read-only file is refused as it would be if written in
     // place, a missing directory is code 76.
     explicit ReplacementFile(const std::string& path, Durability durability = Durability::Synced);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    void Write(std::string_view bytes);
+    void Write(std::string_view bytes) override;
     // Puts the complete file in the old one's place.
-    void Commit();
+    void Commit() override;
 
   private:
     // The new file's name: removed again unless it took the old one's place,

@@ -123,6 +123,15 @@ TEST(WholeFileTemporaries, LeftoversOfEarlierRunsDoNotStopASave) {
     EXPECT_EQ(dir.Names().size(), 1001u);
 }
 
+// A pipe (or a device) of that name is no file a rename may take the place of.
+TEST(WholeFileTemporaries, APipeOfThatNameIsNotReplaced) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.pna").c_str(), 0644), 0);
+    EXPECT_EQ(CodeOf([&] { ReplaceFile(dir / "pipe.pna", "new"); }), PathFileAccessError);
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.pna"));
+    EXPECT_EQ(dir.Names(), Names{"pipe.pna"});
+}
+
 // A new file gets the usual mode of a created file, not the private one of a
 // temporary name.
 TEST(WholeFileTemporaries, ANewFileGetsTheModeLessTheUmask) {

@@ -1,6 +1,6 @@
-// A design save meets a failing disk at every write, flush, fsync, close and
-// rename in turn: after each, the old file is byte for byte as it was, the user
-// saw the error alert, and no temporary file is left.
+// A design save and a report file meet a failing disk at every write, flush,
+// fsync, close and rename in turn: after each, the old file is byte for byte as
+// it was, the user saw the error alert, and no temporary file is left.
 
 #include <gtest/gtest.h>
 
@@ -142,6 +142,35 @@ TEST_F(IoFaults, ANewDesignFailingAnywhereLeavesNoFile) {
     ASSERT_NE(dataDir, nullptr);
     LoadDesignFile(std::string(dataDir) + "/examples/jeppson_2loop.pna", network);
     EXPECT_GE(FailEveryCall(SaveAsNet, dir / "net.pna"), 4);
+}
+
+// Output > Flow Data to a new file "rep" in the current directory.
+void FlowDataToNewFile(ScriptedTerminal& terminal) {
+    terminal.Key(AltKey('o')).Key('f').Key(KeyDown).Key(KeyDown).Key(KeyEnter);
+    terminal.Keys("rep").Key(KeyEnter);
+}
+
+// Output > Node Data appended to the last output file.
+void NodeDataAppended(ScriptedTerminal& terminal) {
+    terminal.Key(AltKey('o')).Key('n').Key(KeyDown).Key(KeyDown).Key(KeyDown).Key(KeyEnter);
+    terminal.Key(KeyEnter);  // the alert naming the file
+}
+
+TEST_F(IoFaults, ANewReportFileFailingAnywhereLeavesTheOldReport) {
+    const char* dataDir = std::getenv("PNA_DATA_DIR");
+    ASSERT_NE(dataDir, nullptr);
+    LoadDesignFile(std::string(dataDir) + "/examples/jeppson_3loop.pna", network);
+    WriteBytes(dir / "rep.prn", "an older report of that name\r\n");
+    EXPECT_GE(FailEveryCall(FlowDataToNewFile, dir / "rep.prn"), 4);
+}
+
+TEST_F(IoFaults, AnAppendFailingAnywhereCutsTheReportBack) {
+    const char* dataDir = std::getenv("PNA_DATA_DIR");
+    ASSERT_NE(dataDir, nullptr);
+    LoadDesignFile(std::string(dataDir) + "/examples/jeppson_3loop.pna", network);
+    WriteBytes(dir / "rep.prn", "the report appended to\r\n");
+    lastOutputFile = dir / "rep.prn";
+    EXPECT_GE(FailEveryCall(NodeDataAppended, dir / "rep.prn"), 3);
 }
 
 }  // namespace
