@@ -11,6 +11,7 @@
 
 #include "app/app.hpp"
 #include "batch/front_end.hpp"
+#include "model/exit_cleanup.hpp"
 #include "shell/command_loop.hpp"
 #include "shell/terminal_check.hpp"
 #include "toolkit/curses_terminal.hpp"
@@ -27,6 +28,9 @@ std::string ProgramDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Whatever the mode: a fatal signal removes a file half written, and a file
+    // beyond the size limit fails its write instead of ending the program.
+    pna::InstallExitCleanup();
     const pna::CommandLine command = pna::ParseCommandLine(argc, argv);
     if (command.action != pna::CommandAction::Interactive) return pna::RunCommandLine(command);
     std::setlocale(LC_ALL, "");
