@@ -103,6 +103,7 @@ class IoFaults : public ::testing::Test {
             }
         }
         Restore(file, before);
+        RecordProperty("faults", injected);
         return injected;
     }
 
@@ -132,9 +133,7 @@ TEST_F(IoFaults, ADesignSaveFailingAnywhereLeavesTheOldFile) {
     ASSERT_NE(dataDir, nullptr);
     LoadDesignFile(std::string(dataDir) + "/examples/jeppson_3loop.pna", network);
     WriteBytes(dir / "net.pna", "an older design of that name\r\n");
-    const int injected = FailEveryCall(SaveAsNet, dir / "net.pna");
-    EXPECT_GE(injected, 4);  // a write, an fsync, a close and a rename at least
-    RecordProperty("faults", injected);
+    EXPECT_GE(FailEveryCall(SaveAsNet, dir / "net.pna"), 4);  // write, fsync, close, rename
 }
 
 TEST_F(IoFaults, ANewDesignFailingAnywhereLeavesNoFile) {
