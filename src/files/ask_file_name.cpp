@@ -25,13 +25,14 @@ std::string CurrentDirectoryWithSlash() {
 
 }  // namespace
 
+void ShowDirectoryGone(App& app) {
+    app.tk.ShowAlert(4, "The current directory no longer exists.|Type the full name instead.", 9,
+                     10, 12, 70, "", "", "");
+}
+
 std::string AskFileName(App& app) {
     const std::string directory = CurrentDirectoryWithSlash();
-    if (directory.empty()) {
-        app.tk.ShowAlert(4,
-                         "The current directory no longer exists.|Type the full name of the file.",
-                         9, 10, 12, 70, "", "", "");
-    }
+    if (directory.empty()) ShowDirectoryGone(app);
     // A directory longer than the field still leaves room to type the name.
     const int maxLength = std::max(kFieldLength, static_cast<int>(directory.size()) + kFieldLength);
     return RunQuestionBox(

@@ -106,7 +106,7 @@ void ChooseInDirectory(App& app, const std::string& start, std::string_view patt
 std::string ChooseFile(App& app, std::string_view pattern) {
     std::error_code error;
     const fs::path start = fs::current_path(error);
-    if (error) return "";
+    if (error) ShowDirectoryGone(app);
     CurrentDirectoryRestorer restorer(start);
     std::string result;
     try {
