@@ -238,9 +238,11 @@ class MonkeyTerminal : public Terminal {
   public:
     MonkeyTerminal(unsigned seed, long events) : source_(seed), left_(events) {}
 
+    // Watches the program started now; the descriptors of the first start are
+    // the baseline for every later one.
     void Watch(App& app) {
+        if (app_ == nullptr) baseDescriptors_ = OpenDescriptors();
         app_ = &app;
-        baseDescriptors_ = OpenDescriptors();
     }
 
     void Present(const CellScreen& screen) override {
