@@ -15,7 +15,9 @@ class DesignFileScanner {
   public:
     explicit DesignFileScanner(std::string_view bytes) : rest_(bytes) {}
 
+    // The first line, after the byte-order mark an editor may have put before it.
     std::string_view FirstLine() {
+        if (rest_.starts_with(ByteOrderMark)) rest_.remove_prefix(ByteOrderMark.size());
         const std::size_t end = rest_.find('\n');
         const std::string_view line = rest_.substr(0, end);
         rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
@@ -35,6 +37,7 @@ class DesignFileScanner {
 
   private:
     static constexpr std::string_view Separators = " ,\r\n";
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     std::string_view rest_;
 };
 
@@ -64,14 +67,15 @@ void ReadDesignFile(std::string_view bytes, Network& net) {
     Network scratch = net;
     DesignFileScanner scanner(bytes);
     const std::string_view firstLine = scanner.FirstLine();
-    scratch.units.UnitSystem = firstLine.starts_with('M') ? "Metric" : "English";
+    const bool metric = firstLine.starts_with('M') || firstLine.starts_with('m');
+    scratch.units.UnitSystem = metric ? "Metric" : "English";
     LayoutReader reader(scanner);
     WalkDesignLayout(scratch, reader);
     net = std::move(scratch);
 }
 
 void LoadDesignFile(const std::string& path, Network& net) {
-    ReadDesignFile(ReadWholeFile(path), net);
+    ReadDesignFile(ReadWholeFile(path, MaxDesignFileBytes), net);
 }
 
 }  // namespace pna

@@ -1,8 +1,8 @@
 #include "designfile/design_file.hpp"
 #include "designfile/design_layout.hpp"
-#include "designfile/whole_file.hpp"
-#include "model/run_time_error.hpp"
 #include "format/number_text.hpp"
+#include "model/run_time_error.hpp"
+#include "safefile/replacement_file.hpp"
 
 namespace pna {
 namespace {

@@ -5,131 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <filesystem>
 
 #include "model/run_time_error.hpp"
+#include "safefile/file_handle.hpp"
 
 namespace pna {
-namespace {
 
-[[noreturn]] void FailWithErrno() {
-    throw RunTimeError(ErrorCodeFromErrno(errno));
-}
-
-// A file name the system can take at all: not empty and without a NUL inside.
-void CheckName(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) throw RunTimeError(BadFileName);
-}
-
-// The file a save really writes: the target of a symbolic link, else the path.
-std::string WrittenPath(const std::string& path) {
-    struct stat link {};
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
-
-// A file descriptor that is closed on every way out.
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now and reports a failure of the close: some file systems tell of a full
-    // disk only here.
-    void Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) FailWithErrno();
-    }
-
-  private:
-    int fd_;
-};
-
-// A new file beside the target, removed again unless it was renamed into place.
-class TemporaryFile {
-  public:
-    // In the target's directory a rename cannot cross devices. A short name of its own
-    // keeps a long target name from failing here first.
-    explicit TemporaryFile(const std::string& target)
-        : file_(Create(std::filesystem::path(target).parent_path(), path_)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!renamed_) ::unlink(path_.c_str());
-    }
-
-    void SetMode(mode_t mode) {
-        if (::fchmod(file_.get(), mode) != 0) FailWithErrno();
-    }
-
-    void Write(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(file_.get(), bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written < 0) FailWithErrno();
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-
-    // Only a file that is wholly written (and on disk, when synced) takes the
-    // target's place.
-    void RenameTo(const std::string& target, Durability durability) {
-        if (durability == Durability::Synced && ::fsync(file_.get()) != 0) FailWithErrno();
-        file_.Close();
-        // A cached file renamed over an old one would make ext4 write it out
-        // there and then (auto_da_alloc), milliseconds a time: the old one goes first.
-        if (durability == Durability::Cached) ::unlink(target.c_str());
-        if (::rename(path_.c_str(), target.c_str()) != 0) FailWithErrno();
-        renamed_ = true;
-    }
-
-  private:
-    static int Create(const std::filesystem::path& dir, std::string& path) {
-        for (int attempt = 0;; ++attempt) {
-            path = (dir / (".pna-save-" + std::to_string(attempt) + ".tmp")).string();
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) return fd;
-            if (errno == EEXIST && attempt < 999) continue;
-            // Creating a file, a missing directory is "path not found".
-            if (errno == ENOENT) throw RunTimeError(PathNotFound);
-            FailWithErrno();
-        }
-    }
-
-    std::string path_;  // declared before file_: Create fills it
-    FileHandle file_;
-    bool renamed_ = false;
-};
-
-}  // namespace
-
-void ReplaceFile(const std::string& path, std::string_view bytes, Durability durability) {
-    CheckName(path);
-    const std::string target = WrittenPath(path);
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) throw RunTimeError(PathFileAccessError);
-    if (replacing && ::access(target.c_str(), W_OK) != 0) FailWithErrno();
-    TemporaryFile temporary(target);  // a new file gets 0666 less the umask
-    if (replacing) temporary.SetMode(old.st_mode & 07777);
-    temporary.Write(bytes);
-    temporary.RenameTo(target, durability);
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    CheckName(path);
+std::string ReadWholeFile(const std::string& path, std::size_t largest) {
+    CheckFileName(path);
     FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (handle.get() < 0) FailWithErrno();
     struct stat info {};
     if (::fstat(handle.get(), &info) != 0) FailWithErrno();
     if (!S_ISREG(info.st_mode)) throw RunTimeError(PathFileAccessError);
+    if (static_cast<std::size_t>(info.st_size) > largest) throw RunTimeError(DeviceIoError);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -138,6 +27,8 @@ std::string ReadWholeFile(const std::string& path) {
         if (got < 0) FailWithErrno();
         if (got == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > largest) throw RunTimeError(DeviceIoError);
     }
 }
 

@@ -1,7 +1,11 @@
+#include <dirent.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -47,19 +51,31 @@ void EnterSearchDirectory(const std::string& directory) {
     if (error) Fail(error);
 }
 
+// Closes a directory stream on every way out.
+struct DirectoryCloser {
+    void operator()(DIR* stream) const { closedir(stream); }
+};
+
 // The regular, non-hidden files of the current directory whose names match the
-// pattern, whatever their case, sorted by name.
+// pattern, whatever their case, sorted by name. Read with opendir: the
+// directory iterator of the library allocates inside noexcept code, so an
+// allocation failing there would end the program instead of failing the dialog.
 std::vector<std::string> MatchingFiles(std::string_view pattern) {
     const std::string wildcard(pattern);
     std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (name.front() == '.' || !it->is_regular_file(typeError)) continue;
-        if (fnmatch(wildcard.c_str(), name.c_str(), FNM_CASEFOLD) == 0) names.push_back(name);
+    const std::unique_ptr<DIR, DirectoryCloser> stream(opendir("."));
+    if (!stream) throw RunTimeError(ErrorCodeFromErrno(errno));
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(stream.get());
+        if (entry == nullptr) break;
+        struct stat info {};
+        if (entry->d_name[0] == '.' || stat(entry->d_name, &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (fnmatch(wildcard.c_str(), entry->d_name, FNM_CASEFOLD) == 0)
+            names.emplace_back(entry->d_name);
     }
-    if (error) Fail(error);
+    if (errno != 0) throw RunTimeError(ErrorCodeFromErrno(errno));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -90,7 +106,7 @@ void ChooseInDirectory(App& app, const std::string& start, std::string_view patt
 std::string ChooseFile(App& app, std::string_view pattern) {
     std::error_code error;
     const fs::path start = fs::current_path(error);
-    if (error) return "";
+    if (error) ShowDirectoryGone(app);
     CurrentDirectoryRestorer restorer(start);
     std::string result;
     try {

@@ -18,10 +18,15 @@ std::string AskFileName(App& app);
 // file (accepting the pre-filled directory unchanged) -> code 64.
 std::string NameWithExtension(const std::string& typed, std::string_view extension);
 
+// Tells the user that the current directory no longer exists (it was removed
+// while the program ran in it): there is none to propose.
+void ShowDirectoryGone(App& app);
+
 // Asks for a directory, lists its regular, non-hidden files that match the
 // wildcard pattern (case-insensitive, sorted by name) and returns the full name
 // of the one picked, or "". Never reports a failure; the current directory is
-// the same afterwards.
+// the same afterwards (when it no longer exists, the user is told so, no
+// directory is proposed, and a directory searched stays the current one).
 std::string ChooseFile(App& app, std::string_view pattern);
 
 }  // namespace pna

@@ -8,6 +8,7 @@ namespace pna {
 enum ErrorCode : int {
     IllegalFunctionCall = 5,  // a mathematical function outside its domain
     Overflow = 6,             // beyond the 32-bit float range, or a 16-bit integer
+    OutOfMemory = 7,          // an allocation failed
     SubscriptOutOfRange = 9,  // an index outside a table
     DivisionByZero = 11,
     DeviceTimeout = 24,

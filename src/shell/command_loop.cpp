@@ -1,6 +1,7 @@
 #include "shell/command_loop.hpp"
 
 #include <filesystem>
+#include <new>
 
 #include "format/number_text.hpp"
 #include "model/run_time_error.hpp"
@@ -58,6 +59,8 @@ void CommandLoop(App& app) {
             break;
         } catch (const RunTimeError& failure) {
             ReportRunTimeError(app, failure.code());
+        } catch (const std::bad_alloc&) {
+            ReportRunTimeError(app, OutOfMemory);
         }
     }
     app.tk.HideMouse();

@@ -11,7 +11,9 @@
 
 #include "app/app.hpp"
 #include "batch/front_end.hpp"
+#include "model/exit_cleanup.hpp"
 #include "shell/command_loop.hpp"
+#include "shell/terminal_check.hpp"
 #include "toolkit/curses_terminal.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -26,9 +28,13 @@ std::string ProgramDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Whatever the mode: a fatal signal removes a file half written, and a file
+    // beyond the size limit fails its write instead of ending the program.
+    pna::InstallExitCleanup();
     const pna::CommandLine command = pna::ParseCommandLine(argc, argv);
     if (command.action != pna::CommandAction::Interactive) return pna::RunCommandLine(command);
     std::setlocale(LC_ALL, "");
+    if (!pna::InputIsTerminal()) return 1;
     std::string fatal;
     {
         pna::CursesTerminal terminal;
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
             pna::CommandLoop(app);
         } catch (const pna::ToolkitFatal& stop) {
             fatal = stop.what();
+        } catch (const pna::InputClosed&) {
+            // No key can come any more: the program ends as by Exit.
         }
     }
     if (!fatal.empty()) {

@@ -3,12 +3,13 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 
+#include "model/exit_cleanup.hpp"
 #include "toolkit/cp437.hpp"
 #include "toolkit/keys.hpp"
 
@@ -18,8 +19,8 @@ namespace {
 
 // What a signal handler needs to put the terminal back: the line settings from
 // before start-up and the bytes that leave the alternate screen, show the
-// cursor, reset colours and stop mouse reports. A handler can reach nothing but
-// static storage, so this is the one piece of file-level state.
+// cursor, reset colours, leave keypad mode and stop mouse reports. A handler can
+// reach nothing but static storage, so this is the one piece of file-level state.
 struct SignalRestore {
     termios saved{};
     bool haveSaved = false;
@@ -36,23 +37,20 @@ void AppendRestore(const char* text) {
     gRestore.length += n;
 }
 
-void RestoreOnSignal(int sig) {
-    if (gRestore.haveSaved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &gRestore.saved);
+void RestoreTerminal() {
     if (gRestore.length > 0) {
         [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, gRestore.bytes, gRestore.length);
     }
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
+    if (gRestore.haveSaved) tcsetattr(STDIN_FILENO, TCSAFLUSH, &gRestore.saved);
 }
 
 void InstallSignalRestore() {
-    AppendRestore(tigetstr(const_cast<char*>("sgr0")));
-    AppendRestore(tigetstr(const_cast<char*>("cnorm")));
-    AppendRestore("\033[?1000l\033[?1002l\033[?1006l");
+    for (const char* capability : {"sgr0", "op", "cnorm", "rmkx"})
+        AppendRestore(tigetstr(const_cast<char*>(capability)));
+    AppendRestore("\033[?1000l\033[?1002l\033[?1003l\033[?1006l");
     AppendRestore(tigetstr(const_cast<char*>("rmcup")));
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        std::signal(sig, RestoreOnSignal);
-    }
+    SetTerminalRestore(RestoreTerminal);
+    InstallExitCleanup();
 }
 
 // DOS colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
@@ -153,14 +151,14 @@ CursesTerminal::CursesTerminal() {
     }
     mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED, nullptr);
     mouseinterval(0);
-    const char* ctrlEnd = "kEND5";
-    extended_.ctrlEnd = key_defined(ctrlEnd) > 0 ? key_defined(ctrlEnd) : -1;
+    extended_ = TerminalExtendedKeys();
     InstallSignalRestore();
     clear();
     refresh();
 }
 
 CursesTerminal::~CursesTerminal() {
+    SetTerminalRestore(nullptr);
     endwin();
     // The program ends on a cleared screen.
     std::fputs("\033[H\033[2J", stdout);
@@ -242,59 +240,59 @@ void CursesTerminal::Present(const CellScreen& screen) {
     refresh();
 }
 
-std::optional<InputEvent> CursesTerminal::DecodeMouse() {
+void CursesTerminal::DecodeMouse() {
     MEVENT mouse;
-    if (getmouse(&mouse) != OK) return std::nullopt;
+    if (getmouse(&mouse) != OK) return;
     const int row = mouse.y + 1;
     const int col = mouse.x + 1;
-    if (mouse.bstate & BUTTON1_PRESSED) return InputEvent::MouseDown(row, col);
-    if (mouse.bstate & BUTTON1_RELEASED) return InputEvent::MouseUp(row, col);
+    if (mouse.bstate & BUTTON1_PRESSED) decoder_.Event(InputEvent::MouseDown(row, col));
+    if (mouse.bstate & BUTTON1_RELEASED) decoder_.Event(InputEvent::MouseUp(row, col));
     if (mouse.bstate & BUTTON1_CLICKED) {
-        pending_.push_back(InputEvent::MouseUp(row, col));
-        return InputEvent::MouseDown(row, col);
+        decoder_.Event(InputEvent::MouseDown(row, col));
+        decoder_.Event(InputEvent::MouseUp(row, col));
     }
-    return std::nullopt;
+}
+
+bool CursesTerminal::InputEnded() {
+    // A blocking read that gives nothing was woken by a signal, or the input has
+    // ended: then it stays readable (or hung up) and every read fails at once.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const bool ready = poll(&input, 1, 0) > 0 && input.revents != 0;
+    emptyReads_ = ready ? emptyReads_ + 1 : 0;
+    return emptyReads_ >= kEmptyReadsAtEnd;
 }
 
 std::optional<InputEvent> CursesTerminal::ReadEvent(bool block) {
-    if (!pending_.empty()) {
-        const InputEvent event = pending_.front();
-        pending_.pop_front();
-        return event;
-    }
-    timeout(block ? -1 : 0);
-    wint_t ch = 0;
-    const int status = get_wch(&ch);
-    if (status == ERR) return std::nullopt;
-    if (status == KEY_CODE_YES) {
+    for (;;) {
+        if (std::optional<InputEvent> event = decoder_.Next()) return event;
+        // The rest of a held sequence comes at once or not at all. ncurses has
+        // already waited ESCDELAY behind an Esc, so only a byte it holds can follow.
+        const int rest = decoder_.HoldingEsc() ? 0 : kSequenceRestMs;
+        timeout(decoder_.Holding() ? rest : block ? -1 : 0);
+        const int ch = getch();
+        if (ch == ERR) {
+            if (decoder_.Holding()) {
+                decoder_.Timeout();
+                continue;
+            }
+            if (!block) return std::nullopt;
+            if (InputEnded()) throw InputClosed();
+            continue;
+        }
+        emptyReads_ = 0;
         if (ch == KEY_RESIZE) {
             HandleResize();
             return std::nullopt;
         }
-        if (ch == KEY_MOUSE) return DecodeMouse();
-        const int key = DecodeFunctionKey(static_cast<int>(ch), extended_);
-        if (key == 0) return std::nullopt;
-        return InputEvent::Press(key);
-    }
-    if (ch == 27) {
-        // Alt+key arrives as Esc and the key at once; a lone Esc has nothing behind it.
-        timeout(0);
-        wint_t next = 0;
-        const int nextStatus = get_wch(&next);
-        if (nextStatus == OK) {
-            if (const int alt = DecodeAltFollower(next); alt != 0) return InputEvent::Press(alt);
-            if (const int key = DecodeCharacter(next); key != 0)
-                pending_.push_back(InputEvent::Press(key));
-        } else if (nextStatus == KEY_CODE_YES) {
-            if (const int key = DecodeFunctionKey(static_cast<int>(next), extended_); key != 0) {
-                pending_.push_back(InputEvent::Press(key));
-            }
+        if (ch == KEY_MOUSE) {
+            DecodeMouse();
+        } else if (ch >= KEY_MIN) {
+            if (const int key = DecodeFunctionKey(ch, extended_); key != 0)
+                decoder_.Event(InputEvent::Press(key));
+        } else {
+            decoder_.Byte(static_cast<unsigned char>(ch));
         }
-        return InputEvent::Press(KeyEsc);
     }
-    const int key = DecodeCharacter(ch);
-    if (key == 0) return std::nullopt;
-    return InputEvent::Press(key);
 }
 
 InputEvent CursesTerminal::WaitEvent() {

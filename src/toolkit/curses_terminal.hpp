@@ -2,10 +2,10 @@
 // The real terminal, through ncurses: presents the 80x25 cell screen at the
 // top left of the terminal and reads keys and the mouse.
 
-#include <deque>
 #include <optional>
 
 #include "toolkit/cell_screen.hpp"
+#include "toolkit/function_keys.hpp"
 #include "toolkit/key_decoder.hpp"
 #include "toolkit/terminal.hpp"
 
@@ -24,9 +24,16 @@ class CursesTerminal : public Terminal {
     void Beep() override;
 
   private:
-    // One event, waiting for it when block is set.
+    // How long the rest of a held escape sequence or UTF-8 character may take.
+    static constexpr int kSequenceRestMs = 25;
+    // Failed blocking reads in a row with the input still signalled: its end.
+    static constexpr int kEmptyReadsAtEnd = 3;
+
+    // One event, waiting for it when block is set; throws InputClosed at the
+    // end of the input.
     std::optional<InputEvent> ReadEvent(bool block);
-    std::optional<InputEvent> DecodeMouse();
+    void DecodeMouse();
+    bool InputEnded();
     bool Fits() const;
     void ShowSizeNotice();
     void HandleResize();
@@ -40,7 +47,8 @@ class CursesTerminal : public Terminal {
     bool colors_ = false;
     bool brightColors_ = false;
     ExtendedKeys extended_;
-    std::deque<InputEvent> pending_;
+    KeyDecoder decoder_;
+    int emptyReads_ = 0;
 };
 
 }  // namespace pna

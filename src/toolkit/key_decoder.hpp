@@ -1,22 +1,64 @@
 #pragma once
-// Turns what ncurses reads into the program's key codes. Pure, so that a table
-// test can cover it without a terminal.
+// The bytes a terminal sends, as the program's events: characters in UTF-8, Esc
+// and Alt+key, the cursor and function keys of xterm-style escape sequences, the
+// xterm mouse reports (X10 and SGR) and bracketed paste as typed text. Pure, so
+// that table tests and a fuzzer can drive it without a terminal.
 
 #include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "toolkit/terminal.hpp"
 
 namespace pna {
 
-// Extended key codes of this terminal that have no fixed KEY_ constant.
-struct ExtendedKeys {
-    int ctrlEnd = -1;  // terminfo kEND5, where the terminal has it
-};
-
-// A character read by get_wch (not a function key): its key code, 0 to ignore.
+// A character (not an escape sequence): its key code, 0 to ignore.
 int DecodeCharacter(uint32_t ch);
-// A function key read by get_wch (KEY_* of ncurses): its key code, 0 to ignore.
-int DecodeFunctionKey(int key, const ExtendedKeys& extended);
 // The key that followed an Esc at once: Alt+that key, or 0 when it is no Alt
 // combination (then Esc and the key count on their own).
 int DecodeAltFollower(uint32_t ch);
+
+class KeyDecoder {
+  public:
+    // Takes one byte from the terminal.
+    void Byte(unsigned char byte);
+    // An event decoded elsewhere (ncurses' terminfo keys and mouse): what is held
+    // before it is settled first, as if the wait for its rest had ended.
+    void Event(const InputEvent& event);
+    // The wait for the rest of a held sequence has ended: a lone Esc is Esc, an
+    // incomplete sequence or character is dropped.
+    void Timeout();
+    // Whether the bytes of an unfinished sequence are held.
+    bool Holding() const { return state_ != State::Ground; }
+    // Whether all that is held is an Esc: what follows it at once makes Alt+key.
+    bool HoldingEsc() const { return state_ == State::Escape; }
+    // The next decoded event, in the order the bytes came.
+    std::optional<InputEvent> Next();
+
+    // A longer parameter run is no sequence a terminal sends; it is dropped.
+    static constexpr std::size_t MaxParameters = 32;
+
+  private:
+    enum class State { Ground, Escape, Csi, Ss3, X10Mouse, Utf8 };
+
+    void Ground(unsigned char byte);
+    void Escape(unsigned char byte);
+    void Csi(unsigned char byte);
+    void Ss3(unsigned char byte);
+    void X10Mouse(unsigned char byte);
+    void Utf8(unsigned char byte);
+    void FinishCsi(char final);
+    void Emit(InputEvent event) { events_.push_back(event); }
+    void EmitKey(int key);
+
+    State state_ = State::Ground;
+    std::string parameters_;  // of the CSI sequence being read; X10 mouse bytes
+    bool overlong_ = false;   // the parameters ran past MaxParameters
+    uint32_t codePoint_ = 0;  // of the UTF-8 character being read
+    int continuations_ = 0;   // UTF-8 bytes still to come
+    uint32_t least_ = 0;      // the smallest code point of its length
+    std::deque<InputEvent> events_;
+};
 
 }  // namespace pna

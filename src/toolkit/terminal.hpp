@@ -2,6 +2,7 @@
 // The seam between the program and the terminal it runs in: present the cell
 // screen, deliver key and mouse events. ncurses in the program, a script in tests.
 
+#include <exception>
 #include <optional>
 
 #include "toolkit/cell_screen.hpp"
@@ -20,13 +21,19 @@ struct InputEvent {
     static InputEvent MouseUp(int row, int col) { return {Kind::MouseUp, 0, row, col}; }
 };
 
+// The terminal's input has ended (closed, hung up): the program ends as by Exit.
+class InputClosed : public std::exception {
+  public:
+    const char* what() const noexcept override { return "the terminal's input has ended"; }
+};
+
 class Terminal {
   public:
     virtual ~Terminal() = default;
 
     // Makes the terminal show the screen (only what changed is sent).
     virtual void Present(const CellScreen& screen) = 0;
-    // Blocks until the user acts.
+    // Blocks until the user acts; throws InputClosed when no input can come.
     virtual InputEvent WaitEvent() = 0;
     // An event if one is waiting, without blocking.
     virtual std::optional<InputEvent> PollEvent() = 0;

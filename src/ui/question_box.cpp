@@ -1,5 +1,7 @@
 #include "ui/question_box.hpp"
 
+#include <algorithm>
+
 namespace pna {
 
 namespace {
@@ -10,14 +12,19 @@ constexpr int kHighlight = 15;
 constexpr int kField = 1;
 constexpr int kOk = 1;
 constexpr int kDefault = 2;
+// The box around the field, in window columns; the field fills its inside at most.
+constexpr int kBoxLeft = 4;
+constexpr int kBoxRight = 38;
+constexpr int kFieldRoom = kBoxRight - kBoxLeft - 1;
 
 void OpenQuestionBox(Toolkit& tk, const QuestionBox& box) {
     tk.OpenWindow(box.handle, 8, 20, 15, 60, kBlack, kWhite, kBlack, kWhite, kHighlight, false,
                   false, false, true, 1, "");
     tk.WindowLocate(2, 4);
     tk.WindowPrint(4, box.prompt);
-    tk.DrawWindowBox(3, 4, 5, 38);
-    tk.OpenEditField(kField, box.text, 4, 5, 0, 0, box.visibleLength, box.maxLength);
+    tk.DrawWindowBox(3, kBoxLeft, 5, kBoxRight);
+    tk.OpenEditField(kField, box.text, 4, kBoxLeft + 1, 0, 0,
+                     std::min(box.visibleLength, kFieldRoom), box.maxLength);
     tk.DrawWindowLine(7);
     tk.OpenButton(kOk, kDefault, "OK", 8, 17, 0, 0, PushButton);
 }

@@ -6,6 +6,7 @@
 #include "designfile/design_file.hpp"
 #include "designfile/example_design.hpp"
 #include "support/code_of.hpp"
+#include "support/temp_dir.hpp"
 
 namespace pna {
 namespace {
@@ -107,15 +108,19 @@ TEST(DesignFileReader, SeparatorsAreRunsOfBlanksCommasAndLineEnds) {
     }
 }
 
-TEST(DesignFileReader, FirstLineChoosesMetricOnlyByAnUpperCaseM) {
+// The unit word counts whatever its case, after a byte-order mark an editor may
+// have put in front of it.
+TEST(DesignFileReader, FirstLineChoosesMetricByAnMOfEitherCase) {
     struct Case {
         const char* firstLine;
         const char* system;
     };
     for (const Case c :
-         {Case{"Metric", "Metric"}, Case{"metric", "English"}, Case{"", "English"},
+         {Case{"Metric", "Metric"}, Case{"metric", "Metric"}, Case{"", "English"},
           Case{"English", "English"}, Case{"M", "Metric"}, Case{"Mxyz, 1, 2", "Metric"},
-          Case{" Metric", "English"}, Case{"Metric\r", "Metric"}, Case{"\xff\x00M", "English"}}) {
+          Case{" Metric", "English"}, Case{"Metric\r", "Metric"}, Case{"\xff\x00M", "English"},
+          Case{"\xef\xbb\xbfMetric", "Metric"}, Case{"\xef\xbb\xbfmetric\r", "Metric"},
+          Case{"\xef\xbb\xbf", "English"}, Case{"mETRIC", "Metric"}}) {
         Network net = FilledNetwork();
         ReadDesignFile(std::string(c.firstLine) + "\n 0 \n 0 \n 0 \n 7 \n", net);
         EXPECT_EQ(net.units.UnitSystem, c.system) << c.firstLine;
@@ -205,6 +210,40 @@ TEST(DesignFileReader, ABadFileFailsAndChangesNothing) {
         EXPECT_NE(CodeOf([&] { ReadDesignFile(c.text, net); }), 0) << c.what;
         EXPECT_TRUE(net == FilledNetwork()) << c.what;
     }
+}
+
+// A file larger than any network needs is refused before it is read, and the
+// network stays as it was.
+TEST(DesignFileReader, AFileLargerThanAFullNetworkNeedsIsRefusedUnread) {
+    TempDir dir;
+    const std::string good = ExampleDesignFile();
+    WriteBytes(dir / "padded.pna", good + std::string(MaxDesignFileBytes, ' '));
+    Network net = FilledNetwork();
+    EXPECT_NE(CodeOf([&] { LoadDesignFile(dir / "padded.pna", net); }), 0);
+    EXPECT_TRUE(net == FilledNetwork());
+
+    // The largest file the program writes for a full network is well inside.
+    Network full;
+    full.units.UnitSystem = "English";
+    full.loopCount = MaxLoops;
+    full.nodeCount = MaxNodes;
+    full.pipeCount = MaxPipes;
+    for (int i = 1; i <= MaxLoops; ++i) {
+        full.loops[i].entryCount = MaxPipesPerLoop;
+        for (int e = 1; e <= MaxPipesPerLoop; ++e)
+            full.loops[i].entries[e] = -3.402823e38f;
+    }
+    for (int j = 1; j <= MaxPipes; ++j) {
+        full.pipes[j] = {-32768, -32768, -3.402823e38f, -3.402823e38f, -3.402823e38f, -3.402823e38f,
+                         0,      0};
+        full.nodes[j].x = full.nodes[j].y = full.nodes[j].elevation = full.nodes[j].inflow =
+            -1.175494e-38f;
+    }
+    WriteBytes(dir / "full.pna", DesignFileText(full));
+    Network back;
+    LoadDesignFile(dir / "full.pna", back);
+    EXPECT_EQ(back.pipeCount, MaxPipes);
+    EXPECT_LT(DesignFileText(full).size() * 2, MaxDesignFileBytes);
 }
 
 TEST(DesignFileReader, AMissingFileFailsWithItsCode) {

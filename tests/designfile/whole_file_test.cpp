@@ -1,12 +1,19 @@
 #include "designfile/whole_file.hpp"
+#include "safefile/replacement_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "model/exit_cleanup.hpp"
+#include "model/run_time_error.hpp"
 #include "support/code_of.hpp"
 #include "support/temp_dir.hpp"
 #include "support/unprivileged.hpp"
@@ -98,6 +105,89 @@ TEST(WholeFile, ReadingFailsWithTheCodeOfTheCause) {
     EXPECT_EQ(CodeOf([&] { ReadWholeFile(dir / "secret.pna/x"); }), PathNotFound);
     EXPECT_EQ(CodeOf([&] { ReadWholeFile(dir.path().string()); }), PathFileAccessError);
     EXPECT_EQ(CodeOfUnprivileged([&] { ReadWholeFile(dir / "secret.pna"); }), PermissionDenied);
+}
+
+}  // namespace
+}  // namespace pna
+
+namespace pna {
+namespace {
+
+// Files left by runs that were killed mid-save do not stand in the way of a save.
+TEST(WholeFileTemporaries, LeftoversOfEarlierRunsDoNotStopASave) {
+    TempDir dir;
+    for (int i = 0; i < 1000; ++i)
+        WriteBytes(dir / (".pna-save-" + std::to_string(i) + ".tmp"), "left");
+    ReplaceFile(dir / "a.pna", "new");
+    EXPECT_EQ(FileBytes(dir / "a.pna"), "new");
+    EXPECT_EQ(dir.Names().size(), 1001u);
+}
+
+// A pipe (or a device) of that name is no file a rename may take the place of.
+TEST(WholeFileTemporaries, APipeOfThatNameIsNotReplaced) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.pna").c_str(), 0644), 0);
+    EXPECT_EQ(CodeOf([&] { ReplaceFile(dir / "pipe.pna", "new"); }), PathFileAccessError);
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.pna"));
+    EXPECT_EQ(dir.Names(), Names{"pipe.pna"});
+}
+
+// A new file gets the usual mode of a created file, not the private one of a
+// temporary name.
+TEST(WholeFileTemporaries, ANewFileGetsTheModeLessTheUmask) {
+    TempDir dir;
+    const mode_t mask = ::umask(022);
+    ReplaceFile(dir / "a.pna", "new");
+    ::umask(mask);
+    EXPECT_EQ(fs::status(dir / "a.pna").permissions(), fs::perms(0644));
+}
+
+// Beyond the file-size limit a write fails, and the save takes its failure path
+// instead of the program ending by SIGXFSZ.
+TEST(WholeFileTemporariesDeathTest, AFileSizeLimitFailsTheWrite) {
+    TempDir dir;
+    WriteBytes(dir / "a.pna", "old");
+    const auto saveBeyondTheLimit = [&] {
+        InstallExitCleanup();
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 1000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::exit(CodeOf([&] { ReplaceFile(dir / "a.pna", std::string(5000, 'x')); }));
+    };
+    EXPECT_EXIT(saveBeyondTheLimit(), ::testing::ExitedWithCode(DiskFull), "");
+    EXPECT_EQ(FileBytes(dir / "a.pna"), "old");
+    EXPECT_EQ(dir.Names(), Names{"a.pna"});
+}
+
+// A signal that ends the program while a file is written under a temporary name
+// removes that file, and the program still ends by the signal.
+TEST(WholeFileTemporariesDeathTest, AnEndingSignalRemovesTheTemporaryFile) {
+    TempDir dir;
+    const std::string temporary = dir / ".pna-save-test";
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV}) {
+        EXPECT_EXIT(
+            {
+                InstallExitCleanup();
+                WriteBytes(temporary, "half");
+                RememberTemporaryFile(temporary.c_str());
+                raise(sig);
+            },
+            ::testing::KilledBySignal(sig), "")
+            << sig;
+        EXPECT_EQ(dir.Names(), Names{}) << sig;
+    }
+}
+
+// A signal ignored at the start (nohup) stays ignored.
+TEST(WholeFileTemporariesDeathTest, AnIgnoredSignalStaysIgnored) {
+    EXPECT_EXIT(
+        {
+            std::signal(SIGHUP, SIG_IGN);
+            InstallExitCleanup();
+            raise(SIGHUP);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -64,6 +64,37 @@ TEST_F(AskFileNameTest, ALongDirectoryStillLeavesRoomForTheName) {
     EXPECT_EQ(terminal.beeps, 0);
 }
 
+// However long the directory and the name, the field stays inside its box: the
+// text scrolls, and the box's right edge is drawn like its left one.
+TEST_F(AskFileNameTest, TheFieldStaysInsideItsBox) {
+    const std::string deep = dir / std::string(40, 'd');
+    std::filesystem::create_directory(deep);
+    std::filesystem::current_path(deep);
+    terminal.Keys("a-long-network-name").Key(KeyEnter);
+    EXPECT_EQ(Ask(), deep + "/a-long-network-name");
+    // The box: window columns 4 to 38, that is screen columns 23 to 57.
+    for (const CellScreen& box : terminal.screensAtWait) {
+        EXPECT_EQ(box.At(11, 57).ch, box.At(11, 23).ch);
+        EXPECT_LT(box.cursor.col, 57);
+        EXPECT_GT(box.cursor.col, 23);
+    }
+}
+
+// With the current directory gone there is nothing to propose: the user is told
+// so and may type a full name.
+TEST_F(AskFileNameTest, ADeletedCurrentDirectoryIsNamedNotReplacedByTheRoot) {
+    const std::string gone = dir / "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    terminal.Key(KeyEnter).Keys("/tmp/x").Key(KeyEnter);
+    EXPECT_EQ(Ask(), "/tmp/x");
+    EXPECT_TRUE(
+        ScreenShows(terminal.screensAtWait.at(0), "The current directory no longer exists."));
+    EXPECT_FALSE(ScreenShows(terminal.screensAtWait.at(1), "/tmp"));  // the field starts empty
+    std::filesystem::current_path(dir.path());
+}
+
 TEST(NameWithExtension, AppendsTheExtensionAndRefusesADirectoryAlone) {
     EXPECT_EQ(NameWithExtension("/w/net", ".pna"), "/w/net.pna");
     EXPECT_EQ(NameWithExtension("/w/net.pna", ".pna"), "/w/net.pna.pna");

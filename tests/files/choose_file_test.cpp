@@ -37,6 +37,22 @@ class ChooseFileTest : public AppTest {
     fs::path start;
 };
 
+// With the current directory gone the user is told so and may name another.
+TEST_F(ChooseFileTest, ADeletedCurrentDirectoryIsNamedAndAnotherCanBeSearched) {
+    fs::create_directory(dir / "gone");
+    fs::current_path(dir / "gone");
+    fs::remove(dir / "gone");
+    terminal.Key(KeyEnter);                                  // the alert
+    terminal.Keys(std::string(dir / "nets")).Key(KeyEnter);  // another directory
+    terminal.Key(KeyEnter).Key(KeyEnter);                    // the first file, "You selected"
+    std::string name;
+    Drive([&] { name = ChooseFile(app, "*.pna"); });
+    EXPECT_EQ(name, std::string(dir / "nets") + "/NET1.PNA");
+    EXPECT_TRUE(
+        ScreenShows(terminal.screensAtWait.at(0), "The current directory no longer exists."));
+    fs::current_path(start);
+}
+
 TEST_F(ChooseFileTest, TheProposedDirectoryListsItsMatchingFilesSorted) {
     terminal.Key(KeyEnter);               // the directory as proposed
     terminal.Key(KeyDown).Key(KeyEnter);  // the second entry

@@ -106,14 +106,14 @@ TEST_F(DesignCommandsTest, AFileEndingOneValueEarlyShowsTheAlertAndChangesNothin
     EXPECT_EQ(app.net.pipes[1].calculatedFlow, 7);
 }
 
-TEST_F(DesignCommandsTest, ALowerCaseMetricReadsAsEnglish) {
+TEST_F(DesignCommandsTest, ALowerCaseMetricReadsAsMetric) {
     std::string text = ExampleDesignFile();
     text.replace(0, text.find('\r'), "metric");
     WriteBytes(dir / "lower.pna", text);
     app.net.units = UnitState{};
     RetrieveTheOnlyFile();
-    EXPECT_EQ(app.net.units.UnitSystem, "English");
-    EXPECT_EQ(app.net.units.lengthUnitLabel, "Feet");
+    EXPECT_EQ(app.net.units.UnitSystem, "Metric");
+    EXPECT_EQ(app.net.units.lengthUnitLabel, "Mtrs");
     EXPECT_EQ(app.net.nodes[1].pressureHead, 150);
 }
 

@@ -9,6 +9,7 @@
 
 #include "designfile/design_file.hpp"
 #include "model/run_time_error.hpp"
+#include "support/network_checks.hpp"
 
 namespace {
 
@@ -40,17 +41,6 @@ void Require(bool holds) {
     if (!holds) std::abort();
 }
 
-// The counts and node numbers are written exactly, so they come back unchanged.
-bool SameIntegers(const Network& a, const Network& b) {
-    bool same = a.loopCount == b.loopCount && a.nodeCount == b.nodeCount &&
-                a.pipeCount == b.pipeCount && a.units.UnitSystem == b.units.UnitSystem;
-    for (int i = 1; same && i <= a.loopCount; ++i)
-        same = a.loops[i].entryCount == b.loops[i].entryCount;
-    for (int j = 1; same && j <= a.pipeCount; ++j)
-        same = a.pipes[j].fromNode == b.pipes[j].fromNode && a.pipes[j].toNode == b.pipes[j].toNode;
-    return same;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -68,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string text = pna::DesignFileText(net);
     Network again = start;
     pna::ReadDesignFile(text, again);
-    Require(SameIntegers(net, again));
+    Require(pna::SameIntegers(net, again));
     const std::string textAgain = pna::DesignFileText(again);
     Network third = again;
     pna::ReadDesignFile(textAgain, third);

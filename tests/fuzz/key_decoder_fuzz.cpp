@@ -1,0 +1,51 @@
+// Raw terminal bytes into the key decoder: every event it gives is a key code
+// the program knows or a mouse cell, and once the wait for the rest of a
+// sequence ends nothing is held. Two NUL bytes in a row stand for that wait.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "toolkit/key_decoder.hpp"
+#include "toolkit/keys.hpp"
+
+namespace {
+
+void Require(bool holds) {
+    if (!holds) std::abort();
+}
+
+bool KnownKey(int key) {
+    return (key >= 1 && key <= 255) || (key >= pna::KeyUp && key <= pna::KeyF12) ||
+           pna::IsAltKey(key);
+}
+
+void Drain(pna::KeyDecoder& decoder) {
+    while (const std::optional<pna::InputEvent> event = decoder.Next()) {
+        if (event->kind == pna::InputEvent::Kind::Key) {
+            Require(KnownKey(event->key));
+        } else {
+            Require(event->row >= 1 && event->row <= 9999 && event->col >= 1 && event->col <= 9999);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    pna::KeyDecoder decoder;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0 && i + 1 < size && data[i + 1] == 0) {
+            decoder.Timeout();
+            Require(!decoder.Holding());
+            ++i;
+        } else {
+            decoder.Byte(data[i]);
+        }
+        Drain(decoder);
+    }
+    decoder.Timeout();
+    Require(!decoder.Holding());
+    Drain(decoder);
+    return 0;
+}
