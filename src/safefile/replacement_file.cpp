@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -45,6 +46,31 @@ int CreateBeside(const std::string& target, std::string& temporary) {
     FailWithErrno();
 }
 
+// Renames the new file onto the target by way of free names only. A file renamed
+// over an old one makes ext4 write it out there and then (auto_da_alloc),
+// milliseconds a time, which a cached report need not pay: the old file steps
+// aside under a name of its own, the new one takes the name, and the old one
+// goes only then. Should the second step fail, the old file is put back.
+void RenameOntoFreeName(const std::string& temporary, const std::string& target) {
+    std::string aside;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        aside = temporary + "-old" + std::to_string(attempt);
+        if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            break;
+        if (errno == ENOENT) {  // no old file: nothing to step aside
+            aside.clear();
+            break;
+        }
+        if (errno != EEXIST) FailWithErrno();
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        if (!aside.empty()) ::rename(aside.c_str(), target.c_str());
+        throw RunTimeError(ErrorCodeFromErrno(err));
+    }
+    if (!aside.empty()) ::unlink(aside.c_str());
+}
+
 }  // namespace
 
 ReplacementFile::ReplacementFile(const std::string& path, Durability durability)
@@ -74,13 +100,11 @@ void ReplacementFile::Write(std::string_view bytes) {
 void ReplacementFile::Commit() {
     if (durability_ == Durability::Synced) {
         file_.SyncAndClose();
+        if (::rename(temporary_.path.c_str(), target_.c_str()) != 0) FailWithErrno();
     } else {
         file_.Close();
-        // A cached file renamed over an old one would make ext4 write it out
-        // there and then (auto_da_alloc), milliseconds a time: the old one goes first.
-        ::unlink(target_.c_str());
+        RenameOntoFreeName(temporary_.path, target_);
     }
-    if (::rename(temporary_.path.c_str(), target_.c_str()) != 0) FailWithErrno();
     temporary_.renamed = true;
 }
 

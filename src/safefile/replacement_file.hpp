@@ -14,8 +14,8 @@ namespace pna {
 // Whether a replaced file must be on the disk itself before it takes its name (a
 // saved design, which a power cut must not lose), or may still sit in the system's
 // cache (a report that can be made again, written where speed matters). A cached
-// file takes the old one's place by removing it first: a failure of that very
-// last step leaves neither.
+// file takes the old one's place by way of free names; the name holds the old
+// file or the new one, whole, but for an instant between two renames.
 enum class Durability { Synced, Cached };
 
 class ReplacementFile : public PendingFile {

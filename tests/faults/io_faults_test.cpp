@@ -12,6 +12,7 @@
 #include "app/app.hpp"
 #include "app/capture_printer.hpp"
 #include "designfile/design_file.hpp"
+#include "designfile/whole_file.hpp"
 #include "faults/failing_io.hpp"
 #include "shell/command_loop.hpp"
 #include "support/screen_text.hpp"
@@ -170,6 +171,32 @@ TEST_F(IoFaults, AnAppendFailingAnywhereCutsTheReportBack) {
     WriteBytes(dir / "rep.prn", "the report appended to\r\n");
     lastOutputFile = dir / "rep.prn";
     EXPECT_GE(FailEveryCall(NodeDataAppended, dir / "rep.prn"), 3);
+}
+
+// A batch report replaces its old file without waiting for the disk: the old file
+// steps aside, the new one takes its name. Whichever call fails, the old report is
+// back under its name and nothing else is left.
+TEST(CachedReplaceFaults, AFailureAnywhereLeavesTheOldReport) {
+    int injected = 0;
+    for (const IoCall call : testing::kIoCalls) {
+        for (int at = 1; at <= 2; ++at) {
+            TempDir dir;
+            WriteBytes(dir / "run-flow.prn", "the report of the run before\r\n");
+            testing::StartCountingIo(call, at);
+            try {
+                ReplaceFile(dir / "run-flow.prn", "a new report\r\n", Durability::Cached);
+            } catch (const RunTimeError&) {
+            }
+            testing::StopCountingIo();
+            if (!testing::IoFailed()) continue;
+            ++injected;
+            const std::string what =
+                std::string(testing::IoCallName(call)) + " " + std::to_string(at);
+            EXPECT_EQ(FileBytes(dir / "run-flow.prn"), "the report of the run before\r\n") << what;
+            EXPECT_EQ(dir.Names(), std::vector<std::string>{"run-flow.prn"}) << what;
+        }
+    }
+    EXPECT_GE(injected, 3);  // write, close, rename
 }
 
 }  // namespace
