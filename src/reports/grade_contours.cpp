@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "format/format_by_template.hpp"
 #include "model/checked_math.hpp"
@@ -43,24 +42,6 @@ class LineColors {
   private:
     static constexpr int Colors[2] = {8, 9};
     int next_ = 0;
-};
-
-// The cells of the labels written so far: a new label keeps two rows and four
-// columns away from each of them.
-class GradeLabels {
-  public:
-    bool Place(TextCell cell) {
-        if (cells_.size() >= MaxGradeLabels) return false;
-        for (const TextCell& earlier : cells_) {
-            if (std::abs(earlier.row - cell.row) < 2 && std::abs(earlier.column - cell.column) < 4)
-                return false;
-        }
-        cells_.push_back(cell);
-        return true;
-    }
-
-  private:
-    std::vector<TextCell> cells_;
 };
 
 struct PipeEnds {
@@ -114,10 +95,20 @@ class GradeDrawing {
     const PlotWindow& window_;
     GraphicsScreen& screen_;
     LineColors colors_;
-    GradeLabels labels_;
+    GradeLabelList labels_;
 };
 
 }  // namespace
+
+bool GradeLabelList::Place(TextCell cell) {
+    if (cells_.size() >= MaxGradeLabels) return false;
+    for (const TextCell& earlier : cells_) {
+        if (std::abs(earlier.row - cell.row) < 2 && std::abs(earlier.column - cell.column) < 4)
+            return false;
+    }
+    cells_.push_back(cell);
+    return true;
+}
 
 void GradeContours(const Network& net, const PlotWindow& window, GraphicsScreen& screen) {
     const GradeLevels levels = GradeLevelsOf(net);
