@@ -33,7 +33,9 @@ class NetworkPlotCommandTest : public AppTest {
         app.net = Square(100, 100, 100, 100);
         app.startDirectory = dir.path().string();
     }
-    ScriptedGraphicsDisplay& display() { return static_cast<ScriptedGraphicsDisplay&>(*app.display); }
+    ScriptedGraphicsDisplay& display() {
+        return static_cast<ScriptedGraphicsDisplay&>(*app.display);
+    }
     bool MainScreenShown() {
         const CellScreen& s = app.tk.screen();
         return s.RowText(1).substr(0, 10) == " Utilities" && s.At(2, 2).ch == GlyphMiddleDot;
