@@ -76,42 +76,22 @@ struct Layout {
 constexpr int FewestPipes = 3;
 constexpr int MostPipes = 8;
 
+constexpr PipeEnd S = PipeEnd::Start;
+constexpr PipeEnd E = PipeEnd::End;
+
 // The drawing of a loop of 3 to 8 pipes (index: pipe count - 3).
+// clang-format off
 const Layout Layouts[] = {
-    {{2, 5, 8}, {{1, 1, PipeEnd::Start}, {3, 1, PipeEnd::End}, {5, 3, PipeEnd::Start}}},
-    {{2, 5, 8, 11},
-     {{1, 1, PipeEnd::Start}, {3, 1, PipeEnd::End}, {5, 3, PipeEnd::Start}, {7, 3, PipeEnd::End}}},
-    {{1, 3, 5, 8, 11},
-     {{1, 1, PipeEnd::Start},
-      {2, 1, PipeEnd::End},
-      {3, 3, PipeEnd::Start},
-      {5, 3, PipeEnd::End},
-      {7, 5, PipeEnd::Start}}},
-    {{1, 3, 4, 6, 8, 11},
-     {{1, 1, PipeEnd::Start},
-      {2, 1, PipeEnd::End},
-      {3, 3, PipeEnd::Start},
-      {4, 3, PipeEnd::End},
-      {5, 5, PipeEnd::Start},
-      {7, 5, PipeEnd::End}}},
-    {{1, 3, 4, 6, 7, 9, 11},
-     {{1, 1, PipeEnd::Start},
-      {2, 1, PipeEnd::End},
-      {3, 3, PipeEnd::Start},
-      {4, 3, PipeEnd::End},
-      {5, 5, PipeEnd::Start},
-      {6, 5, PipeEnd::End},
-      {7, 7, PipeEnd::Start}}},
-    {{1, 3, 4, 6, 7, 9, 10, 12},
-     {{1, 1, PipeEnd::Start},
-      {2, 1, PipeEnd::End},
-      {3, 3, PipeEnd::Start},
-      {4, 3, PipeEnd::End},
-      {5, 5, PipeEnd::Start},
-      {6, 5, PipeEnd::End},
-      {7, 7, PipeEnd::Start},
-      {8, 7, PipeEnd::End}}},
+    {{2, 5, 8},                  {{1, 1, S}, {3, 1, E}, {5, 3, S}}},
+    {{2, 5, 8, 11},              {{1, 1, S}, {3, 1, E}, {5, 3, S}, {7, 3, E}}},
+    {{1, 3, 5, 8, 11},           {{1, 1, S}, {2, 1, E}, {3, 3, S}, {5, 3, E}, {7, 5, S}}},
+    {{1, 3, 4, 6, 8, 11},        {{1, 1, S}, {2, 1, E}, {3, 3, S}, {4, 3, E}, {5, 5, S}, {7, 5, E}}},
+    {{1, 3, 4, 6, 7, 9, 11},     {{1, 1, S}, {2, 1, E}, {3, 3, S}, {4, 3, E}, {5, 5, S}, {6, 5, E},
+                                  {7, 7, S}}},
+    {{1, 3, 4, 6, 7, 9, 10, 12}, {{1, 1, S}, {2, 1, E}, {3, 3, S}, {4, 3, E}, {5, 5, S}, {6, 5, E},
+                                  {7, 7, S}, {8, 7, E}}},
 };
+// clang-format on
 
 std::string NumberItem(int16_t value) {
     return NumberText(value) + " ";
