@@ -128,12 +128,69 @@ void PaintCells(WINDOW* window, const CellGrid& grid) {
     }
 }
 
-WINDOW* PictureWindow() {
-    WINDOW* window = newwin(LINES, COLS, 0, 0);
-    if (window == nullptr) return nullptr;
-    keypad(window, TRUE);
-    wtimeout(window, -1);
-    return window;
+// The whole terminal for the picture, for as long as it is on view. Keys are read
+// through it: a resize marks the text screen's new rows as changed, and reading
+// through the text screen would paint them over the picture.
+class PictureWindow {
+  public:
+    PictureWindow() { Renew(); }
+    ~PictureWindow() { delwin(window_); }
+    PictureWindow(const PictureWindow&) = delete;
+    PictureWindow& operator=(const PictureWindow&) = delete;
+
+    // A fresh window of the terminal's size, after a resize.
+    void Renew() {
+        if (window_ != nullptr) delwin(window_);
+        window_ = newwin(LINES, COLS, 0, 0);
+        if (window_ == nullptr) return;
+        keypad(window_, TRUE);
+        wtimeout(window_, -1);
+    }
+    WINDOW* get() const { return window_; }
+
+  private:
+    WINDOW* window_ = nullptr;
+};
+
+// Shows the picture in the window as the terminal's answer allows at its size.
+PictureChoice Paint(const FrameGraphics& picture, const QueryAnswer& answer, PictureLink& link,
+                    WINDOW* window) {
+    const PictureChoice choice = ChoosePicture(answer, link.Window());
+    if (window == nullptr) return choice;
+    werase(window);
+    if (choice.kind == PictureKind::Cells) PaintCells(window, RenderCells(picture, LINES));
+    // For a picture the blank window clears the screen and the picture goes over it;
+    // the window is not drawn again while it stays untouched.
+    wrefresh(window);
+    if (choice.kind != PictureKind::Cells) SendPicture(link, picture.frame(), choice);
+    return choice;
+}
+
+// The next key, 0 for one that has no code; mouse actions and resizes are not keys.
+enum class Input { Key, Resize, Other };
+Input ReadInput(WINDOW* window, int& key) {
+    wint_t ch = 0;
+    const int status = wget_wch(window, &ch);
+    if (status == ERR) return Input::Other;
+    if (status == KEY_CODE_YES) {
+        if (ch == KEY_RESIZE) return Input::Resize;
+        if (ch == KEY_MOUSE) {
+            MEVENT mouse;
+            getmouse(&mouse);
+            return Input::Other;
+        }
+        key = DecodeFunctionKey(static_cast<int>(ch), ExtendedKeys{});
+        return Input::Key;
+    }
+    if (ch == KeyEsc) {
+        // An Alt combination ends the picture as one key, not two.
+        wtimeout(window, 0);
+        wint_t follower = 0;
+        wget_wch(window, &follower);
+        wtimeout(window, -1);
+    }
+    key = DecodeCharacter(ch);
+    return Input::Key;
 }
 
 }  // namespace
@@ -146,49 +203,23 @@ int CursesGraphicsDisplay::ShowPicture(const FrameGraphics& picture) {
     if (!answer_) answer_ = QueryTerminal(*link_, QueryBudget);
     onView_ = true;
     curs_set(0);
-    return WaitKey(picture);
-}
-
-void CursesGraphicsDisplay::Paint(const FrameGraphics& picture) {
-    shown_ = ChoosePicture(*answer_, link_->Window());
-    WINDOW* window = PictureWindow();
-    if (window == nullptr) return;
-    if (shown_.kind == PictureKind::Cells) PaintCells(window, RenderCells(picture, LINES));
-    // A blank window for a picture: curses clears the screen, the picture goes over it.
-    wrefresh(window);
-    delwin(window);
-    if (shown_.kind != PictureKind::Cells) SendPicture(*link_, picture.frame(), shown_);
-}
-
-int CursesGraphicsDisplay::WaitKey(const FrameGraphics& picture) {
-    Paint(picture);
+    PictureWindow window;
+    shown_ = Paint(picture, *answer_, *link_, window.get());
     for (;;) {
-        // A window never touched after its first refresh reads keys without
-        // drawing: the picture stays as it is.
-        timeout(-1);
-        wint_t ch = 0;
-        const int status = get_wch(&ch);
-        if (status == ERR) continue;
-        if (status == KEY_CODE_YES) {
-            if (ch == KEY_RESIZE) {
+        if (window.get() == nullptr) return KeyNone;  // no memory for it: nothing to wait on
+        int key = KeyNone;
+        switch (ReadInput(window.get(), key)) {
+            case Input::Key:
+                return key;
+            case Input::Resize:
                 resized_ = true;
-                Paint(picture);
-                continue;
-            }
-            if (ch == KEY_MOUSE) {
-                MEVENT mouse;
-                getmouse(&mouse);
-                continue;
-            }
-            return DecodeFunctionKey(static_cast<int>(ch), ExtendedKeys{});
+                if (shown_.kind != PictureKind::Cells) ClearPicture(*link_, shown_);
+                window.Renew();
+                shown_ = Paint(picture, *answer_, *link_, window.get());
+                break;
+            case Input::Other:
+                break;
         }
-        if (ch == KeyEsc) {
-            // An Alt combination ends the picture as one key, not two.
-            timeout(0);
-            wint_t follower = 0;
-            get_wch(&follower);
-        }
-        return DecodeCharacter(ch);
     }
 }
 

@@ -24,9 +24,6 @@ class CursesGraphicsDisplay : public GraphicsDisplay {
     void ReturnToText() override;
 
   private:
-    void Paint(const FrameGraphics& picture);
-    int WaitKey(const FrameGraphics& picture);
-
     std::unique_ptr<PictureLink> link_;
     std::optional<QueryAnswer> answer_;  // the terminal's answer, asked once
     PictureChoice shown_;                // how the picture on view was shown

@@ -74,6 +74,21 @@ expect_main_screen
 [ "$(stat -c %Y "$PNA_WORKDIR/jeppson_2loop.png")" = "$(date -d 2001-01-01 +%s)" ] ||
     fail "the picture was written over without a yes"
 
+# A taller terminal shows more rows of the picture, also when it grows while
+# the picture is on view; the main screen then sits at the top left as always.
+show_plot
+n4_row() { screen_text | grep -n "N4" | head -1 | cut -d: -f1; }
+[ "$(n4_row)" -le 25 ] || fail "N4 below row 25 on a 25-row terminal"
+tmx resize-window -t "$E2E_SESSION" -x 80 -y 43
+for i in $(seq 1 100); do [ "$(n4_row)" -gt 35 ] && break; sleep 0.05; done
+[ "$(n4_row)" -gt 35 ] || fail "N4 at row $(n4_row) of a 43-row terminal"
+screen_text | grep -q "Graphics Representation of Network" || fail "the title went"
+send x
+expect_main_screen
+[ -z "$(screen_row 30 | tr -d ' ')" ] || fail "row 30 of the taller terminal is not blank"
+tmx resize-window -t "$E2E_SESSION" -x 80 -y 25
+expect_main_screen
+
 send M-o
 wait_for "Graphic Loop"
 send g
