@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "designfile/whole_file.hpp"
@@ -47,15 +48,20 @@ int Alert(App& app, const std::string& text, std::string_view yes = {}, std::str
                             std::string(yes), std::string(no), "");
 }
 
-// Writes the picture as a PNG file and says where; a file of that name is
-// replaced only when the user says so.
+// No file of that name yet, or the user says to write over it. A file that
+// cannot even be looked at fails when it is written.
+bool MayWrite(App& app, const std::string& path) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(path, unknown)) return true;
+    const std::string question =
+        "A file of this name already exists:" + PathLines(path) + "|Write the picture over it?";
+    return Alert(app, question, "Yes", "No") == WriteOver;
+}
+
+// Writes the picture as a PNG file and says where.
 void SavePicture(App& app, const FrameGraphics& picture) {
     const std::string path = PicturePath(app);
-    if (std::filesystem::exists(path) && Alert(app,
-                                               "A file of this name already exists:" +
-                                                   PathLines(path) + "|Write the picture over it?",
-                                               "Yes", "No") != WriteOver)
-        return;
+    if (!MayWrite(app, path)) return;
     const std::vector<unsigned char> png = EncodePng(picture.frame(), 1);
     ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     Alert(app, "The picture of the network was written to" + PathLines(path));
