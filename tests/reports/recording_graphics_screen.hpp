@@ -61,13 +61,6 @@ class RecordingGraphicsScreen : public GraphicsScreen {
         }
         return found;
     }
-    std::vector<RecordedLine> LinesIn(int color) const {
-        std::vector<RecordedLine> found;
-        for (const RecordedLine& line : lines) {
-            if (line.color == color) found.push_back(line);
-        }
-        return found;
-    }
 
     std::vector<std::string> calls;  // the mode, grid, background and window, in order
     WorldWindow window;
