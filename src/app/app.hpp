@@ -39,7 +39,8 @@ struct App {
     RunValues run;
     Toolkit tk;
     MenuBar menus;
-    // Shows the network plot; main() puts the real terminal's display here.
+    // Shows the network plot: a kept copy and a key from the terminal, as tests
+    // want it, until main() puts the real terminal's display here.
     std::unique_ptr<GraphicsDisplay> display;
     RandomSource random;
     std::string startDirectory;    // current directory at start-up
