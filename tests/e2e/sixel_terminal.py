@@ -60,6 +60,18 @@ class Terminal:
             self.pump(0.05)
         fail("did not see %r" % text)
 
+    def wait_for_image(self, start, seconds=10):
+        """The first whole DCS ... ST written after `start`."""
+        end = time.time() + seconds
+        while time.time() < end:
+            shown = self.output[start:]
+            begin = shown.find(ESC + b"P")
+            finish = shown.find(ESC + b"\\", begin)
+            if begin >= 0 and finish >= 0:
+                return shown[begin:finish + 2]
+            self.pump(0.05)
+        fail("no sixel image was written")
+
     def send(self, keys):
         os.write(self.fd, keys)
 
@@ -160,13 +172,10 @@ def main():
         term.send(ESC + b"o")  # Output > Hydraulic Network
         term.wait_for(b"Hydraulic Network")
         term.send(b"h")
-        term.wait_for(ESC + b"P")
-        term.wait_for(ESC + b"\\", 10)
-        shown = term.output[start:]
-        if ESC + b"[c" not in shown:
+        dcs = term.wait_for_image(start)
+        if ESC + b"[c" not in term.output[start:]:
             fail("the terminal was not asked what it can show")
-        dcs = shown[shown.index(ESC + b"P"):]
-        sixel = decode_sixel(dcs[:dcs.index(ESC + b"\\") + 2])
+        sixel = decode_sixel(dcs)
         term.send(b"S")
         term.wait_for(b"written to")
         term.send(b"\r")
