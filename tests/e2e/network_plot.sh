@@ -102,4 +102,20 @@ expect_main_screen
 
 send C-x
 wait_for "PNA-EXIT=0"
+stop_tmux
+
+# Without UTF-8 the lines show as dots and the labels as ever.
+E2E_LANG=C E2E_TERM=xterm start_pna
+dismiss_about_box
+retrieve_design jeppson_2loop.pna
+show_plot
+for label in N1 N6 P1 P7; do
+    screen_text | grep -qE "(^|[^0-9A-Z])$label([^0-9]|$)" || fail "no label $label without UTF-8"
+done
+screen_text | grep -q "\.\.\." || fail "no dotted lines without UTF-8"
+send x
+wait_for "$MENU_BAR"
+expect_not_seen "Graphics Representation"
+send C-x
+wait_for "PNA-EXIT=0"
 echo "PASS network_plot"
