@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/run_time_error.hpp"
 #include "reports/plot_networks.hpp"
 #include "shell/calculate_commands.hpp"
 #include "shell/program_session.hpp"
@@ -101,16 +102,23 @@ TEST_F(NetworkPlotCommandTest, ANetworkOnOneLineShowsNothingAndWaitsForNothing) 
     EXPECT_TRUE(terminal.screensAtWait.empty());
 }
 
-// Says how many waits the terminal had seen when the picture went away.
+// Says how many waits the terminal had seen when the picture went away; can
+// fail as a terminal gone bad would, with the picture on view.
 class OrderedDisplay : public ScriptedGraphicsDisplay {
   public:
     explicit OrderedDisplay(ScriptedTerminal& terminal)
         : ScriptedGraphicsDisplay(terminal), terminal_(terminal) {}
+    int ShowPicture(const FrameGraphics& picture) override {
+        const int key = ScriptedGraphicsDisplay::ShowPicture(picture);
+        if (failShowing) throw RunTimeError(DeviceIoError);
+        return key;
+    }
     void ReturnToText() override {
         if (onView) waitsAtReturn = static_cast<int>(terminal_.screensAtWait.size());
         ScriptedGraphicsDisplay::ReturnToText();
     }
     int waitsAtReturn = -1;
+    bool failShowing = false;
 
   private:
     ScriptedTerminal& terminal_;
@@ -118,23 +126,26 @@ class OrderedDisplay : public ScriptedGraphicsDisplay {
 
 TEST(NetworkPlotFailure, AFailureReturnsToTheTextScreenBeforeItsAlertAndTheMainScreenFollows) {
     // A head beyond the grade levels' range fails while drawing, before anything
-    // is shown; a picture file that cannot be written fails with the picture on
-    // view, which goes first.
+    // is shown; the display fails with the picture on view; a picture file that
+    // cannot be written fails after the picture went.
     struct Case {
         float head;
+        bool failShowing;
         const char* lastDesign;
         int key;
         const char* message;
         int pictures;
     };
     const Case cases[] = {
-        {40000, "", 0, "A data overflow occurred, check your input data", 0},
-        {100, "/no/such/directory/town.pna", 'S', "Disk Access Error, Check your Disk", 1},
+        {40000, false, "", 0, "A data overflow occurred, check your input data", 0},
+        {100, true, "", 'x', "A code  57 error occurred", 1},
+        {100, false, "/no/such/directory/town.pna", 'S', "Disk Access Error, Check your Disk", 1},
     };
     for (const Case& c : cases) {
         testing::ProgramSession session;
         auto display = std::make_unique<OrderedDisplay>(session.terminal);
         OrderedDisplay& shown = *display;
+        shown.failShowing = c.failShowing;
         session.app.display = std::move(display);
         session.app.net = Square(100, c.head, 100, 100);
         session.app.run.LastDesignFile = c.lastDesign;
@@ -145,9 +156,10 @@ TEST(NetworkPlotFailure, AFailureReturnsToTheTextScreenBeforeItsAlertAndTheMainS
         EXPECT_TRUE(session.terminal.Empty());
         EXPECT_EQ(shown.pictures, c.pictures) << c.message;
         EXPECT_FALSE(shown.onView);
+        EXPECT_EQ(shown.returns, c.pictures);
         const int alert = session.WaitShowing(c.message);
         ASSERT_NE(alert, -1) << c.message;
-        EXPECT_GE(alert, shown.waitsAtReturn);
+        EXPECT_GE(alert, shown.waitsAtReturn);  // the picture went before the alert came
         const CellScreen& after = session.AtWait(alert + 1);  // the Ctrl-X
         EXPECT_EQ(after.RowText(1).substr(0, 10), " Utilities");
         EXPECT_EQ(after.At(2, 2).ch, GlyphMiddleDot);
