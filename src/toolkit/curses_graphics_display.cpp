@@ -159,8 +159,11 @@ PictureChoice Paint(const FrameGraphics& picture, const QueryAnswer& answer, Pic
     if (window == nullptr) return choice;
     werase(window);
     if (choice.kind == PictureKind::Cells) PaintCells(window, RenderCells(picture, LINES));
-    // For a picture the blank window clears the screen and the picture goes over it;
-    // the window is not drawn again while it stays untouched.
+    // Drawn from a cleared screen: a terminal that printed the query it did not
+    // understand keeps none of it. For a picture the blank window clears the
+    // screen and the picture goes over it; the window is not drawn again while it
+    // stays untouched.
+    clearok(window, TRUE);
     wrefresh(window);
     if (choice.kind != PictureKind::Cells) SendPicture(link, picture.frame(), choice);
     return choice;
