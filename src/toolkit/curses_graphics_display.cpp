@@ -169,12 +169,14 @@ PictureChoice Paint(const FrameGraphics& picture, const QueryAnswer& answer, Pic
     return choice;
 }
 
-// The next key, 0 for one that has no code; mouse actions and resizes are not keys.
+// The next key, 0 for one that has no code; mouse actions and resizes are not
+// keys. A blocking read fails only when input has ended (or a signal broke in):
+// that ends the picture too, and the text screen's own read sees what happened.
 enum class Input { Key, Resize, Other };
 Input ReadInput(WINDOW* window, int& key) {
     wint_t ch = 0;
     const int status = wget_wch(window, &ch);
-    if (status == ERR) return Input::Other;
+    if (status == ERR) return Input::Key;
     if (status == KEY_CODE_YES) {
         if (ch == KEY_RESIZE) return Input::Resize;
         if (ch == KEY_MOUSE) {
