@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "graphics/cell_rendering.hpp"
 #include "graphics/frame_graphics.hpp"
 #include "graphics/picture_encoders.hpp"
+#include "reports/network_plot.hpp"
+#include "support/design_reader.hpp"
 
 namespace pna {
 namespace {
@@ -82,6 +85,23 @@ void DrawCapacityPicture(GraphicsScreen& screen) {
     }
 }
 
+// The capacity design (50 loops, 200 pipes, 151 nodes) with heads rising from 100
+// to 200 across the plan, so that 101 grade levels cross its loops.
+Network CapacityNetwork() {
+    Network net = testing::ReadDesign(testing::TestDataPath("capacity_grid.pna"));
+    float maxX = 0;
+    float maxY = 0;
+    for (int n = 1; n <= net.nodeCount; ++n) {
+        maxX = std::max(maxX, net.nodes[n].x);
+        maxY = std::max(maxY, net.nodes[n].y);
+    }
+    for (int n = 1; n <= net.nodeCount; ++n) {
+        Node& node = net.nodes[n];
+        node.totalHead = 100 + 50 * node.x / maxX + 50 * node.y / maxY;
+    }
+    return net;
+}
+
 // The drawing itself, then each way of showing what it drew.
 void RegisterPictureBenchmarks(const std::string& name, const PictureDrawing& draw) {
     benchmark::RegisterBenchmark((name + "/draw onto the frame").c_str(),
@@ -120,6 +140,10 @@ void RegisterPictureBenchmarks(const std::string& name, const PictureDrawing& dr
 
 int main(int argc, char** argv) {
     pna::RegisterPictureBenchmarks("capacity picture", pna::DrawCapacityPicture);
+    const pna::Network capacity = pna::CapacityNetwork();
+    pna::RegisterPictureBenchmarks(
+        "network plot of capacity_grid.pna",
+        [capacity](pna::GraphicsScreen& screen) { pna::DrawNetworkPlot(capacity, screen); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

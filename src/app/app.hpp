@@ -11,7 +11,9 @@
 #include "model/network.hpp"
 #include "model/random_source.hpp"
 #include "reportwriters/printer.hpp"
+#include "toolkit/graphics_display.hpp"
 #include "toolkit/menu_bar.hpp"
+#include "toolkit/scripted_graphics_display.hpp"
 #include "toolkit/terminal.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -21,11 +23,15 @@ struct RunValues {
     int16_t StepMode = 0;  // -1: the solver waits for a key after every pass
     std::string LastOutputFile = ".prn";
     std::string HelpFilePath;
+    std::string LastDesignFile;  // the design file last saved or retrieved, "" until then
     int16_t quitRequested = 0;
 };
 
 struct App {
-    explicit App(Terminal& terminal) : tk(terminal), menus(tk.screen(), terminal) {
+    explicit App(Terminal& terminal)
+        : tk(terminal),
+          menus(tk.screen(), terminal),
+          display(std::make_unique<ScriptedGraphicsDisplay>(terminal)) {
         tk.AttachMenuBar(menus);
     }
 
@@ -33,6 +39,9 @@ struct App {
     RunValues run;
     Toolkit tk;
     MenuBar menus;
+    // Shows the network plot: a kept copy and a key from the terminal, as tests
+    // want it, until main() puts the real terminal's display here.
+    std::unique_ptr<GraphicsDisplay> display;
     RandomSource random;
     std::string startDirectory;    // current directory at start-up
     std::string installDirectory;  // where the program and its data files live

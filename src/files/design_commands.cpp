@@ -1,5 +1,7 @@
 #include "files/design_commands.hpp"
 
+#include <filesystem>
+
 #include "designfile/design_file.hpp"
 #include "files/file_dialogs.hpp"
 #include "model/run_time_error.hpp"
@@ -7,16 +9,33 @@
 
 namespace pna {
 
+namespace {
+
+// The picture of the network is written beside the design, wherever the
+// current directory is by then.
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+}  // namespace
+
 void SaveDesign(App& app) {
     const std::string typed = AskFileName(app);
     if (typed.empty()) return;
-    SaveDesignFile(NameWithExtension(typed, ".pna"), app.net);
+    const std::string path = NameWithExtension(typed, ".pna");
+    SaveDesignFile(path, app.net);
+    app.run.LastDesignFile = AbsolutePath(path);
 }
 
 void RetrieveDesign(App& app) {
     try {
         const std::string path = ChooseFile(app, "*.pna");
-        if (!path.empty()) LoadDesignFile(path, app.net);
+        if (!path.empty()) {
+            LoadDesignFile(path, app.net);
+            app.run.LastDesignFile = AbsolutePath(path);
+        }
     } catch (const RunTimeError&) {
         app.tk.ShowAlert(4, "A problem occurred while loading your input file.", 9, 10, 11, 70, "",
                          "", "");

@@ -6,6 +6,7 @@
 #include "hydraulics/consistency_check.hpp"
 #include "hydraulics/hardy_cross.hpp"
 #include "hydraulics/node_swap.hpp"
+#include "reports/network_plot.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/form_values.hpp"
 #include "ui/main_screen.hpp"
@@ -38,6 +39,11 @@ void HardyCrossCommand(App& app) {
 
 void StepHardyCrossCommand(App& app) {
     RunHardyCross(app, -1);
+}
+
+void NetworkPlotCommand(App& app) {
+    AnalysisScreen screen(app);
+    NetworkPlot(app, screen);
 }
 
 void SwapTwoNodesCommand(App& app) {

@@ -13,6 +13,9 @@ void AssumedFlowsCommand(App& app);
 // Calculate > Hardy Cross (run mode) and Step Hardy Cross (a key after every pass).
 void HardyCrossCommand(App& app);
 void StepHardyCrossCommand(App& app);
+// Output > Hydraulic Network, with the analysis' alerts on the screen.
+void NetworkPlotCommand(App& app);
+
 // Calculate > Swap Two Node Numbers: renumbers two nodes the user names.
 void SwapTwoNodesCommand(App& app);
 

@@ -11,6 +11,7 @@
 #include "forms/item_choosers.hpp"
 #include "reports/assumptions_report.hpp"
 #include "reports/flow_data_report.hpp"
+#include "reports/graphic_loop.hpp"
 #include "reports/node_balance_report.hpp"
 #include "reports/node_data_report.hpp"
 #include "reports/text_form.hpp"

@@ -14,6 +14,7 @@
 #include "model/exit_cleanup.hpp"
 #include "shell/command_loop.hpp"
 #include "shell/terminal_check.hpp"
+#include "toolkit/curses_graphics_display.hpp"
 #include "toolkit/curses_terminal.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     {
         pna::CursesTerminal terminal;
         pna::App app(terminal);
+        app.display = std::make_unique<pna::CursesGraphicsDisplay>();
         std::error_code error;
         app.startDirectory = std::filesystem::current_path(error).string();
         app.installDirectory = ProgramDirectory();

@@ -20,9 +20,4 @@ void ClearNetwork(App& app) {
     ClearNetworkData(net);
 }
 
-void CommandNotAvailable(App& app) {
-    app.tk.ShowAlert(4, "This command is not available in this version of PNA.", 9, 10, 15, 70, "",
-                     "", "");
-}
-
 }  // namespace pna

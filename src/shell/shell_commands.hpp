@@ -11,7 +11,4 @@ void RequestExit(App& app);
 // Calculate > Clear Data: erases the network after a warning (none when empty).
 void ClearNetwork(App& app);
 
-// Stands in the dispatch table for a command this version does not have yet.
-void CommandNotAvailable(App& app);
-
 }  // namespace pna

@@ -106,6 +106,23 @@ TEST_F(DesignCommandsTest, AFileEndingOneValueEarlyShowsTheAlertAndChangesNothin
     EXPECT_EQ(app.net.pipes[1].calculatedFlow, 7);
 }
 
+TEST_F(DesignCommandsTest, TheDesignLastSavedOrRetrievedIsKeptForThePlotsPicture) {
+    terminal.Keys("net").Key(KeyEnter);
+    Drive([&] { SaveDesign(app); });
+    EXPECT_EQ(app.run.LastDesignFile, dir / "net.pna");
+
+    fs::create_directory(dir / "other");
+    fs::current_path(dir / "other");
+    WriteBytes(dir / "other/bad.pna", "English\r\n 1 \r\n");
+    RetrieveTheOnlyFile(true);  // a file that fails to load is not kept
+    EXPECT_EQ(app.run.LastDesignFile, dir / "net.pna");
+
+    fs::remove(dir / "other/bad.pna");
+    WriteBytes(dir / "other/good.pna", ExampleDesignFile());
+    RetrieveTheOnlyFile();
+    EXPECT_EQ(app.run.LastDesignFile, dir / "other/good.pna");
+}
+
 TEST_F(DesignCommandsTest, ALowerCaseMetricReadsAsMetric) {
     std::string text = ExampleDesignFile();
     text.replace(0, text.find('\r'), "metric");

@@ -1,0 +1,129 @@
+#include "toolkit/terminal_picture.hpp"
+
+#include <charconv>
+#include <vector>
+
+#include "graphics/picture_encoders.hpp"
+
+namespace pna {
+namespace {
+
+constexpr char Esc = '\033';
+// A kitty query of a one-pixel image under an id of ours; a terminal with the
+// protocol answers "OK" under that id, any other ignores it.
+constexpr std::string_view KittyQuery = "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\";
+constexpr std::string_view WindowSizeQuery = "\033[14t";
+constexpr std::string_view AttributesQuery = "\033[c";
+
+constexpr int SixelAttribute = 4;
+
+std::vector<int> Parameters(std::string_view text) {
+    std::vector<int> values;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string_view::npos) end = text.size();
+        int value = 0;
+        std::from_chars(text.data() + start, text.data() + end, value);
+        values.push_back(value);
+        start = end + 1;
+    }
+    return values;
+}
+
+// A control sequence "ESC [ parameters final": the answers to DA1 and CSI 14 t.
+void ReadControlSequence(std::string_view params, char final, QueryAnswer& answer) {
+    if (final == 'c' && !params.empty() && params.front() == '?') {
+        answer.complete = true;
+        for (int attribute : Parameters(params.substr(1)))
+            answer.sixel = answer.sixel || attribute == SixelAttribute;
+    } else if (final == 't') {
+        const std::vector<int> values = Parameters(params);
+        if (values.size() == 3 && values[0] == 4) {
+            answer.pixelHeight = values[1];
+            answer.pixelWidth = values[2];
+        }
+    }
+}
+
+// An application program command "ESC _ G ... ESC \": the kitty answer.
+void ReadKittyAnswer(std::string_view body, QueryAnswer& answer) {
+    if (body.substr(0, 6) == "Gi=31;" && body.substr(6, 2) == "OK") answer.kitty = true;
+}
+
+}  // namespace
+
+std::string_view PictureQuery() {
+    static const std::string query =
+        std::string(KittyQuery) + std::string(WindowSizeQuery) + std::string(AttributesQuery);
+    return query;
+}
+
+QueryAnswer ParseQueryAnswer(std::string_view bytes) {
+    QueryAnswer answer;
+    size_t i = 0;
+    while ((i = bytes.find(Esc, i)) != std::string_view::npos && i + 1 < bytes.size()) {
+        const char kind = bytes[i + 1];
+        if (kind == '[') {
+            size_t end = i + 2;
+            while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e))
+                ++end;
+            if (end == bytes.size()) break;  // not all of it has come yet
+            ReadControlSequence(bytes.substr(i + 2, end - i - 2), bytes[end], answer);
+            i = end + 1;
+        } else if (kind == '_') {
+            const size_t end = bytes.find("\033\\", i + 2);
+            if (end == std::string_view::npos) break;
+            ReadKittyAnswer(bytes.substr(i + 2, end - i - 2), answer);
+            i = end + 2;
+        } else {
+            i += 1;
+        }
+    }
+    return answer;
+}
+
+PictureChoice ChoosePicture(const QueryAnswer& answer, WindowPixels window) {
+    if (!answer.kitty && !answer.sixel) return {};
+    if (window.width <= 0 || window.height <= 0) {
+        window.width = answer.pixelWidth;
+        window.height = answer.pixelHeight;
+    }
+    const PictureKind kind = answer.kitty ? PictureKind::Kitty : PictureKind::Sixel;
+    if (window.width <= 0 || window.height <= 0) return {kind, 1};
+    const int spareRow = window.rows > 0 ? window.height / window.rows : 0;
+    const int scale = LargestScale(window.width, window.height - spareRow);
+    if (scale < 1) return {};
+    return {kind, scale};
+}
+
+QueryAnswer QueryTerminal(PictureLink& link, std::chrono::milliseconds budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + budget;
+    link.Write(PictureQuery());
+    std::string received;
+    QueryAnswer answer;
+    while (!answer.complete) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return {};
+        received += link.Read(left);
+        answer = ParseQueryAnswer(received);
+    }
+    return answer;
+}
+
+void SendPicture(PictureLink& link, const Frame& frame, PictureChoice choice) {
+    std::string bytes = "\033[H\033[2J";
+    if (choice.kind == PictureKind::Sixel) bytes += EncodeSixel(frame, choice.scale);
+    if (choice.kind == PictureKind::Kitty) bytes += EncodeKitty(frame, choice.scale);
+    link.Write(bytes);
+}
+
+void ClearPicture(PictureLink& link, PictureChoice choice) {
+    // Deleting the images also frees the terminal's memory of them.
+    if (choice.kind == PictureKind::Kitty) link.Write("\033_Ga=d,q=2\033\\");
+    link.Write("\033[H\033[2J");
+}
+
+}  // namespace pna

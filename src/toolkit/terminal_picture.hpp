@@ -1,0 +1,76 @@
+#pragma once
+// Pixel pictures on a terminal beside the text screen: asking the terminal once
+// what it can show, choosing sixel, the kitty graphics protocol or the cell
+// rendering, and writing and removing the picture. Pure of any real terminal:
+// the bytes go through a PictureLink.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "graphics/frame.hpp"
+
+namespace pna {
+
+// The window's size in pixels and in text rows; 0 where the system does not say.
+struct WindowPixels {
+    int width = 0;
+    int height = 0;
+    int rows = 0;
+};
+
+// The raw byte channel to the terminal, beside whatever draws its text.
+class PictureLink {
+  public:
+    virtual ~PictureLink() = default;
+
+    virtual void Write(std::string_view bytes) = 0;
+    // What the terminal has sent, after waiting at most `wait` for the first
+    // byte; "" when nothing came.
+    virtual std::string Read(std::chrono::milliseconds wait) = 0;
+    // The window as the system knows it (TIOCGWINSZ).
+    virtual WindowPixels Window() = 0;
+};
+
+enum class PictureKind { Cells, Sixel, Kitty };
+
+struct PictureChoice {
+    PictureKind kind = PictureKind::Cells;
+    int scale = 0;  // each frame pixel as scale x scale, for Sixel and Kitty
+    bool operator==(const PictureChoice&) const = default;
+};
+
+// What the terminal said to the query.
+struct QueryAnswer {
+    bool complete = false;  // its device attributes came, which it sends last
+    bool sixel = false;     // the attributes list 4
+    bool kitty = false;     // the kitty graphics query was answered OK
+    int pixelWidth = 0;     // the window size in pixels, from CSI 14 t
+    int pixelHeight = 0;
+};
+
+// The kitty graphics query, the window size request (CSI 14 t) and the primary
+// device attributes request (DA1), in that order: every terminal answers DA1, and
+// answers in order, so its answer ends the wait.
+std::string_view PictureQuery();
+
+// Reads the answers out of what the terminal sent; other bytes are skipped.
+QueryAnswer ParseQueryAnswer(std::string_view bytes);
+
+// The kitty protocol where the terminal has it, else sixel, at the largest whole
+// scale at which the frame fits the window with one text row to spare (so that
+// the cursor after the picture scrolls nothing), scale 1 when the window's
+// pixels are not known. The cell rendering when the terminal has neither or the
+// frame does not fit even at scale 1.
+PictureChoice ChoosePicture(const QueryAnswer& answer, WindowPixels window);
+
+// Sends the query and waits for the answers, at most `budget` in all. A terminal
+// that has not answered by then counts as one without pictures.
+QueryAnswer QueryTerminal(PictureLink& link, std::chrono::milliseconds budget);
+
+// Writes the frame at the top left of a cleared screen as the chosen picture.
+void SendPicture(PictureLink& link, const Frame& frame, PictureChoice choice);
+// Removes the picture: the screen is cleared and, for kitty, its images deleted.
+void ClearPicture(PictureLink& link, PictureChoice choice);
+
+}  // namespace pna

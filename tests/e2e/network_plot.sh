@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The plots in a real terminal (tmux, which has no pixel graphics): on a solved
+# example Output > Hydraulic Network shows the cell rendering with its labels as
+# text, any key brings the main screen back, S writes the picture as a PNG beside
+# the design; Output > Graphic Loop draws a loop's box.
+set -u
+PNA_BIN=$1
+SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/tmux_driver.sh"
+PNA_WORKDIR=$(mktemp -d)
+trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
+cp "$SOURCE_DIR/tests/data/jeppson_2loop.pna" "$PNA_WORKDIR/"
+MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
+DOTS=" ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·"
+
+expect_main_screen() {
+    wait_for "$MENU_BAR"
+    expect_row 1 "$MENU_BAR"
+    expect_row 2 "$DOTS"
+    expect_row 24 "$DOTS"
+    expect_not_seen "Graphics Representation"
+}
+
+show_plot() {
+    send M-o
+    wait_for "Hydraulic Network"
+    send h
+    wait_for "Graphics Representation of Network"
+}
+
+start_pna
+dismiss_about_box
+retrieve_design jeppson_2loop.pna
+send M-c
+wait_for "Hardy Cross"
+send h
+wait_for "There are no inconsistencies found in your input data."
+send Enter
+wait_gone "There are no inconsistencies found"
+expect_main_screen
+
+show_plot
+expect_row 1 "                   Graphics Representation of Network"
+wait_for "Lines represent Hydraulic Grade in Feet"
+for label in N1 N2 N3 N4 N5 N6 P1 P2 P7; do
+    screen_text | grep -qE "(^|[^0-9A-Z])$label([^0-9]|$)" || fail "no label $label"
+done
+send x
+expect_main_screen
+
+# Still the same menus and dialogs: the terminal came back as it was.
+send M-o
+wait_for "Flow Data"
+send Escape
+wait_gone "Flow Data"
+expect_main_screen
+
+show_plot
+send S
+wait_for "The picture of the network was written to"
+wait_for "$PNA_WORKDIR/jeppson_2loop.png"
+send Enter
+expect_main_screen
+head -c 8 "$PNA_WORKDIR/jeppson_2loop.png" | od -An -c | grep -q "211   P   N   G" ||
+    fail "jeppson_2loop.png is no PNG"
+
+# S again: the file is there, so the program asks first; No keeps it.
+touch -d '2001-01-01' "$PNA_WORKDIR/jeppson_2loop.png"
+show_plot
+send S
+wait_for "A file of this name already exists:"
+send Tab Enter
+expect_main_screen
+[ "$(stat -c %Y "$PNA_WORKDIR/jeppson_2loop.png")" = "$(date -d 2001-01-01 +%s)" ] ||
+    fail "the picture was written over without a yes"
+
+# A taller terminal shows more rows of the picture, also when it grows while
+# the picture is on view; the main screen then sits at the top left as always.
+show_plot
+n4_row() { screen_text | grep -n "N4" | head -1 | cut -d: -f1; }
+[ "$(n4_row)" -le 25 ] || fail "N4 below row 25 on a 25-row terminal"
+tmx resize-window -t "$E2E_SESSION" -x 80 -y 43
+for i in $(seq 1 100); do [ "$(n4_row)" -gt 35 ] && break; sleep 0.05; done
+[ "$(n4_row)" -gt 35 ] || fail "N4 at row $(n4_row) of a 43-row terminal"
+screen_text | grep -q "Graphics Representation of Network" || fail "the title went"
+send x
+expect_main_screen
+[ -z "$(screen_row 30 | tr -d ' ')" ] || fail "row 30 of the taller terminal is not blank"
+tmx resize-window -t "$E2E_SESSION" -x 80 -y 25
+expect_main_screen
+
+send M-o
+wait_for "Graphic Loop"
+send g
+wait_for "Enter Loop to Edit"
+send Enter
+wait_for "Arrow shows direction of assumed flow"
+wait_for "Loop Number  1"
+wait_for "Pipe  1"
+send Space
+expect_main_screen
+
+send C-x
+wait_for "PNA-EXIT=0"
+stop_tmux
+
+# Without UTF-8 the lines show as dots and the labels as ever.
+E2E_LANG=C E2E_TERM=xterm start_pna
+dismiss_about_box
+retrieve_design jeppson_2loop.pna
+show_plot
+for label in N1 N6 P1 P7; do
+    screen_text | grep -qE "(^|[^0-9A-Z])$label([^0-9]|$)" || fail "no label $label without UTF-8"
+done
+screen_text | grep -q "\.\.\." || fail "no dotted lines without UTF-8"
+send x
+wait_for "$MENU_BAR"
+expect_not_seen "Graphics Representation"
+send C-x
+wait_for "PNA-EXIT=0"
+echo "PASS network_plot"
