@@ -34,7 +34,7 @@ std::string PicturePath(const App& app) {
 std::string PathLines(const std::string& path) {
     std::string lines;
     for (size_t start = 0; start < path.size(); start += AlertWidth)
-        lines += "|" + path.substr(start, AlertWidth);
+        lines.append("|").append(path, start, AlertWidth);
     return lines;
 }
 
