@@ -1,0 +1,73 @@
+#pragma once
+// The passes of the Hardy Cross iteration on per-run tables: every stored
+// value bit for bit that of CorrectLoop, loop by loop, at a fraction of its
+// cost. A loop the tables cannot prove safe is corrected by CorrectLoop itself.
+
+#include <array>
+#include <cstdint>
+
+#include "hydraulics/loop_correction.hpp"
+#include "model/network.hpp"
+
+namespace pna {
+
+// Which arithmetic the passes use: the tables (with vector code where the
+// machine has it), the tables without vector code (as on a machine without
+// it), or CorrectLoop entry by entry, the reference of the tables.
+enum class PassKernel { Tabled, Portable, Exact };
+
+namespace loop_pass {
+
+// Entries are taken four at a time; a loop's last group is filled up with
+// entries that add nothing (K 0) and correct nothing.
+inline constexpr int Lanes = 4;
+inline constexpr int PaddedLoop = (MaxPipesPerLoop + Lanes - 1) / Lanes * Lanes;
+
+// One loop's entries in the tables. head: K, negated for an entry against the
+// loop, so that it times the signed flow carries the sign of the head term;
+// slope: 1.85 K (exact in double); sign: -1 against the loop (the correction is
+// added), else +1; pipe: the entry's pipe.
+struct TabledLoop {
+    const int32_t* pipe;
+    const double* head;
+    const double* slope;
+    const double* sign;
+    int count;    // real entries
+    int padded;   // count rounded up to whole groups
+    bool tabled;  // false: names a pipe twice, so its updates are not independent
+};
+
+// Corrects one loop from the tables and stores its correction in dq; returns
+// false, having changed nothing, when the loop's values leave the range in
+// which the tables' arithmetic cannot fail (the caller takes CorrectLoop).
+using LoopKernel = bool (*)(const TabledLoop& loop, PipeValues& flow, double& dq);
+
+bool CorrectPortable(const TabledLoop& loop, PipeValues& flow, double& dq);
+// The same with AVX2, for machines that have it.
+bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq);
+bool MachineHasAvx2();
+
+}  // namespace loop_pass
+
+class LoopPasses {
+  public:
+    // The tables of one run, built from its loops and its K; both must outlive this.
+    LoopPasses(const SolverLoops& loops, const PipeValues& resistance,
+               PassKernel kernel = PassKernel::Tabled);
+    // Corrects every loop once, in order; returns the last loop's correction.
+    double Run(PipeValues& flow) const;
+
+  private:
+    static constexpr int Capacity = MaxLoops * loop_pass::PaddedLoop;
+    const SolverLoops& loops_;
+    const PipeValues& resistance_;
+    loop_pass::LoopKernel kernel_ = nullptr;  // null: CorrectLoop for every loop
+    std::array<loop_pass::TabledLoop, MaxLoops + 1> tabled_;
+    // Only the places a run fills are read: no zero fill.
+    std::array<int32_t, Capacity> pipe_;
+    std::array<double, Capacity> head_;
+    std::array<double, Capacity> slope_;
+    std::array<double, Capacity> sign_;
+};
+
+}  // namespace pna
