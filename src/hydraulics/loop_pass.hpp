@@ -11,10 +11,10 @@
 
 namespace pna {
 
-// Which arithmetic the passes use: the tables (with vector code where the
-// machine has it), the tables without vector code (as on a machine without
-// it), or CorrectLoop entry by entry, the reference of the tables.
-enum class PassKernel { Tabled, Portable, Exact };
+// Which arithmetic the passes use: the tables with AVX2 where the machine has
+// it (CorrectLoop elsewhere), or CorrectLoop entry by entry everywhere, the
+// reference of the tables.
+enum class PassKernel { Tabled, Exact };
 
 namespace loop_pass {
 
@@ -42,10 +42,12 @@ struct TabledLoop {
 // which the tables' arithmetic cannot fail (the caller takes CorrectLoop).
 using LoopKernel = bool (*)(const TabledLoop& loop, PipeValues& flow, double& dq);
 
-bool CorrectPortable(const TabledLoop& loop, PipeValues& flow, double& dq);
-// The same with AVX2, for machines that have it.
+// With AVX2, for machines that have it.
 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq);
 bool MachineHasAvx2();
+// The AVX2 pass's q^0.85 kernel on four positive finite flows; returns the
+// lanes (bits 0 to 3) it leaves to std::pow (bench/derivative_power_check).
+int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes]);
 
 }  // namespace loop_pass
 

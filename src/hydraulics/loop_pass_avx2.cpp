@@ -10,7 +10,6 @@
 
 #include "hydraulics/derivative_power.hpp"
 #include "hydraulics/loop_pass.hpp"
-#include "hydraulics/loop_pass_range.hpp"
 
 #define PNA_AVX2 __attribute__((target("avx2")))
 
@@ -18,6 +17,22 @@ namespace pna::loop_pass {
 namespace {
 
 using namespace derivative_power;
+
+// The whole-loop range proof. Each head term is K q^1.85 and each derivative
+// term 1.85 K q^0.85, both at most |K| max(1, q)^2 (a rounded power of q never
+// passes q for q >= 1, nor 1 below). A partial sum of up to 50 terms, each
+// rounded twice, stays within 1.00001 times the sum of the bounds; with 1.85
+// for the derivative, a bound sum up to FLT_MAX / 4 leaves every stored partial
+// sum finite. Every update q -/+ dq of a loop that names each pipe once is at
+// most |q| + |dq| in size. A flow below the normal floats is left to CorrectLoop.
+constexpr double SumBoundLimit = FLT_MAX / 4.0;
+constexpr double SmallestTabledFlow = FLT_MIN;
+
+// A pipe without flow takes the power of 2, which is never used: the kernel
+// decides it alone (1 would send its exact power to std::pow).
+inline float UsableFlow(float flow) {
+    return flow != 0 ? std::fabs(flow) : 2.0f;
+}
 
 constexpr uint64_t FractionBits = (uint64_t{1} << 52) - 1;
 constexpr uint64_t ExponentBits = uint64_t{0x7ff} << 52;
@@ -46,13 +61,10 @@ PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided) {
         scale[lane] = &ExponentPowers[static_cast<int>(laneBits[lane] >> 52) - 1023 - MinExponent];
         reduction[lane] = &Reductions[(laneBits[lane] >> (52 - IndexBits)) & (ReductionCount - 1)];
     }
-    const __m256d scaleHi =
-        _mm256_setr_pd(scale[0]->hi, scale[1]->hi, scale[2]->hi, scale[3]->hi);
-    const __m256d scaleLo =
-        _mm256_setr_pd(scale[0]->lo, scale[1]->lo, scale[2]->lo, scale[3]->lo);
-    const __m256d reciprocal =
-        _mm256_setr_pd(reduction[0]->reciprocal, reduction[1]->reciprocal,
-                       reduction[2]->reciprocal, reduction[3]->reciprocal);
+    const __m256d scaleHi = _mm256_setr_pd(scale[0]->hi, scale[1]->hi, scale[2]->hi, scale[3]->hi);
+    const __m256d scaleLo = _mm256_setr_pd(scale[0]->lo, scale[1]->lo, scale[2]->lo, scale[3]->lo);
+    const __m256d reciprocal = _mm256_setr_pd(reduction[0]->reciprocal, reduction[1]->reciprocal,
+                                              reduction[2]->reciprocal, reduction[3]->reciprocal);
     const __m256d powerHi = _mm256_setr_pd(reduction[0]->power.hi, reduction[1]->power.hi,
                                            reduction[2]->power.hi, reduction[3]->power.hi);
     const __m256d powerLo = _mm256_setr_pd(reduction[0]->power.lo, reduction[1]->power.lo,
@@ -93,6 +105,12 @@ PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided) {
 
 bool MachineHasAvx2() {
     return __builtin_cpu_supports("avx2");
+}
+
+PNA_AVX2 int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes]) {
+    int undecided = 0;
+    _mm256_storeu_pd(power, KernelPowers(_mm256_cvtps_pd(_mm_loadu_ps(q)), undecided));
+    return undecided;
 }
 
 PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) {

@@ -142,14 +142,12 @@ TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
         for (int v = 0; v <= VariantsPerDesign; ++v) {
             const Network net = v == 0 ? design : Variant(design, random);
             const Outcome exact = Solve(net, PassKernel::Exact);
-            for (const PassKernel kernel : {PassKernel::Tabled, PassKernel::Portable}) {
-                const Outcome tabled = Solve(net, kernel);
-                ASSERT_EQ(tabled.code, exact.code) << file << " variant " << v;
-                ASSERT_EQ(tabled.end, exact.end) << file << " variant " << v;
-                ASSERT_EQ(tabled.passes, exact.passes) << file << " variant " << v;
-                ASSERT_EQ(tabled.lastCorrection, exact.lastCorrection) << file << " variant " << v;
-                ASSERT_EQ(BitsOf(tabled.net), BitsOf(exact.net)) << file << " variant " << v;
-            }
+            const Outcome tabled = Solve(net, PassKernel::Tabled);
+            ASSERT_EQ(tabled.code, exact.code) << file << " variant " << v;
+            ASSERT_EQ(tabled.end, exact.end) << file << " variant " << v;
+            ASSERT_EQ(tabled.passes, exact.passes) << file << " variant " << v;
+            ASSERT_EQ(tabled.lastCorrection, exact.lastCorrection) << file << " variant " << v;
+            ASSERT_EQ(BitsOf(tabled.net), BitsOf(exact.net)) << file << " variant " << v;
             ++(exact.code != 0 ? failed : exact.end == SolveEnd::Converged ? solved : stopped);
         }
         // Both ends of the range are reached: runs that overflow and runs that
@@ -228,12 +226,10 @@ TEST(LoopPasses, APassAtTheEdgesOfTheRangeStoresTheBitsOfTheExactPass) {
                 flow[p] = std::min(FLT_MAX, c.flow * jitter(random)) * (coin(random) ? 1 : -1);
             }
             const PassOutcome exact = OnePass(loops, resistance, flow, PassKernel::Exact);
-            for (const PassKernel kernel : {PassKernel::Tabled, PassKernel::Portable}) {
-                const PassOutcome tabled = OnePass(loops, resistance, flow, kernel);
-                EXPECT_EQ(tabled.code, exact.code) << c.what << " trial " << trial;
-                EXPECT_EQ(tabled.dq, exact.dq) << c.what << " trial " << trial;
-                EXPECT_EQ(tabled.flow, exact.flow) << c.what << " trial " << trial;
-            }
+            const PassOutcome tabled = OnePass(loops, resistance, flow, PassKernel::Tabled);
+            EXPECT_EQ(tabled.code, exact.code) << c.what << " trial " << trial;
+            EXPECT_EQ(tabled.dq, exact.dq) << c.what << " trial " << trial;
+            EXPECT_EQ(tabled.flow, exact.flow) << c.what << " trial " << trial;
             failed += exact.code != 0 ? 1 : 0;
         }
     }
