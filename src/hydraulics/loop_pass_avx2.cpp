@@ -37,9 +37,6 @@ inline float UsableFlow(float flow) {
 constexpr uint64_t FractionBits = (uint64_t{1} << 52) - 1;
 constexpr uint64_t ExponentBits = uint64_t{0x7ff} << 52;
 constexpr uint64_t SignBit = uint64_t{1} << 63;
-constexpr int SplitStride = sizeof(Split) / sizeof(double);
-constexpr int ReductionStride = sizeof(Reduction) / sizeof(double);
-static_assert(sizeof(Split) == 2 * sizeof(double) && sizeof(Reduction) == 3 * sizeof(double));
 
 PNA_AVX2 inline __m256d Broadcast(double value) {
     return _mm256_set1_pd(value);
