@@ -33,7 +33,8 @@ struct Tally {
 const bool avx2 = pna::loop_pass::MachineHasAvx2();
 
 // The float in lane bits % 4 of the four-lane kernel, beside its neighbours;
-// where the kernel decides a lane its value must be std::pow's.
+// where the kernel decides a lane its value must be std::pow's, and where it
+// does not, std::pow's must be its value or its alternative.
 template <typename Count>
 void CheckFourLanes(uint32_t bits, Count& count) {
     using pna::loop_pass::Lanes;
@@ -44,8 +45,14 @@ void CheckFourLanes(uint32_t bits, Count& count) {
         q[i] = std::bit_cast<float>(other >= FirstPositive && other <= LastFinite ? other : bits);
     }
     double power[Lanes];
-    const int undecided = pna::loop_pass::KernelPowersAvx2(q, power);
-    if ((undecided >> lane & 1) == 0) count(bits, power[lane]);
+    double alternative[Lanes];
+    const int undecided = pna::loop_pass::KernelPowersAvx2(q, power, alternative);
+    if ((undecided >> lane & 1) == 0) {
+        count(bits, power[lane]);
+        return;
+    }
+    const double expected = std::pow(double{q[lane]}, double{pna::DerivativeExponent});
+    if (expected != power[lane]) count(bits, alternative[lane]);
 }
 
 // Each float in both lanes of the kernel: in lane 0 beside its successor, in

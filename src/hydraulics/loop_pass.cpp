@@ -31,8 +31,9 @@ LoopPasses::LoopPasses(const SolverLoops& loops, const PipeValues& resistance, P
             sign_[placed] = entry.against ? -1.0 : 1.0;
             ++placed;
         }
-        // The filling entries read a pipe of the loop (any finite flow will do).
-        const int32_t filler = entries.empty() ? 1 : entries[0].pipe;
+        // The filling entries name slot 0, which is never a pipe: they read
+        // its flow of 0 and write it back unchanged.
+        const int32_t filler = 0;
         while ((placed - (loop.pipe - pipe_.data())) % loop_pass::Lanes != 0) {
             pipe_[placed] = filler;
             head_[placed] = 0;
@@ -45,6 +46,7 @@ LoopPasses::LoopPasses(const SolverLoops& loops, const PipeValues& resistance, P
 }
 
 double LoopPasses::Run(PipeValues& flow) const {
+    flow[0] = 0;  // the filling entries' flow
     double dq = 0;
     for (int k = 1; k <= loops_.count(); ++k) {
         const loop_pass::TabledLoop& loop = tabled_[k];

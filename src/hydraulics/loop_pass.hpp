@@ -19,7 +19,8 @@ enum class PassKernel { Tabled, Exact };
 namespace loop_pass {
 
 // Entries are taken four at a time; a loop's last group is filled up with
-// entries that add nothing (K 0) and correct nothing.
+// entries of slot 0 (never a pipe, flow 0) that add nothing (K 0) and correct
+// nothing (sign 0).
 inline constexpr int Lanes = 4;
 inline constexpr int PaddedLoop = (MaxPipesPerLoop + Lanes - 1) / Lanes * Lanes;
 
@@ -45,9 +46,10 @@ using LoopKernel = bool (*)(const TabledLoop& loop, PipeValues& flow, double& dq
 // With AVX2, for machines that have it.
 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq);
 bool MachineHasAvx2();
-// The AVX2 pass's q^0.85 kernel on four positive finite flows; returns the
-// lanes (bits 0 to 3) it leaves to std::pow (bench/derivative_power_check).
-int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes]);
+// The AVX2 pass's q^0.85 kernel on four positive finite flows; returns
+// the lanes (bits 0 to 3) it cannot decide, where std::pow gives power or
+// alternative (bench/derivative_power_check).
+int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes], double (&alternative)[Lanes]);
 
 }  // namespace loop_pass
 
@@ -57,6 +59,7 @@ class LoopPasses {
     LoopPasses(const SolverLoops& loops, const PipeValues& resistance,
                PassKernel kernel = PassKernel::Tabled);
     // Corrects every loop once, in order; returns the last loop's correction.
+    // flow[0], never a pipe's, is set to 0.
     double Run(PipeValues& flow) const;
 
   private:

@@ -5,6 +5,7 @@
 
 #include <immintrin.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -28,11 +29,8 @@ using namespace derivative_power;
 constexpr double SumBoundLimit = FLT_MAX / 4.0;
 constexpr double SmallestTabledFlow = FLT_MIN;
 
-// A pipe without flow takes the power of 2, which is never used: the kernel
-// decides it alone (1 would send its exact power to std::pow).
-inline float UsableFlow(float flow) {
-    return flow != 0 ? std::fabs(flow) : 2.0f;
-}
+// A pipe without flow takes the power of 2, which is never used.
+constexpr double UnusedFlow = 2;
 
 constexpr uint64_t FractionBits = (uint64_t{1} << 52) - 1;
 constexpr uint64_t ExponentBits = uint64_t{0x7ff} << 52;
@@ -46,9 +44,11 @@ PNA_AVX2 inline __m256i Broadcast64(uint64_t value) {
     return _mm256_set1_epi64x(static_cast<long long>(value));
 }
 
-// KernelDerivativePowers on four positive finite flows; undecided gets the
-// lanes (bits 0 to 3) that std::pow must decide.
-PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided) {
+// KernelDerivativePowers on four positive finite flows; undecided gets
+// the lanes (bits 0 to 3) it cannot decide, and alternative the neighbour of
+// the result on the side of its rounding error: in an undecided lane std::pow
+// gives one of the two (bench/derivative_power_check shows it for every float).
+PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided, __m256d& alternative) {
     const __m256i bits = _mm256_castpd_si256(q);
     alignas(32) uint64_t laneBits[Lanes];
     _mm256_store_si256(reinterpret_cast<__m256i*>(laneBits), bits);
@@ -95,7 +95,17 @@ PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided) {
     const __m256i powerOfTwo = _mm256_cmpeq_epi64(
         _mm256_and_si256(resultBits, Broadcast64(FractionBits)), _mm256_setzero_si256());
     undecided = _mm256_movemask_pd(_mm256_or_pd(nearBoundary, _mm256_castsi256_pd(powerOfTwo)));
+    // One step down (all ones) below a negative error, else one step up.
+    const __m256i below =
+        _mm256_castpd_si256(_mm256_cmp_pd(error, _mm256_setzero_pd(), _CMP_LT_OQ));
+    alternative = _mm256_castsi256_pd(
+        _mm256_add_epi64(resultBits, _mm256_or_si256(below, _mm256_set1_epi64x(1))));
     return result;
+}
+
+bool SameSums(float head0, float derivative0, float head1, float derivative1) {
+    return std::bit_cast<uint32_t>(head0) == std::bit_cast<uint32_t>(head1) &&
+           std::bit_cast<uint32_t>(derivative0) == std::bit_cast<uint32_t>(derivative1);
 }
 
 }  // namespace
@@ -104,9 +114,12 @@ bool MachineHasAvx2() {
     return __builtin_cpu_supports("avx2");
 }
 
-PNA_AVX2 int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes]) {
+PNA_AVX2 int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes],
+                              double (&alternative)[Lanes]) {
     int undecided = 0;
-    _mm256_storeu_pd(power, KernelPowers(_mm256_cvtps_pd(_mm_loadu_ps(q)), undecided));
+    __m256d other;
+    _mm256_storeu_pd(power, KernelPowers(_mm256_cvtps_pd(_mm_loadu_ps(q)), undecided, other));
+    _mm256_storeu_pd(alternative, other);
     return undecided;
 }
 
@@ -114,6 +127,10 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
     alignas(32) std::array<double, PaddedLoop> current;
     alignas(32) std::array<double, PaddedLoop> headTerm;
     alignas(32) std::array<double, PaddedLoop> slopeTerm;
+    // In the lanes the kernel leaves undecided, the terms of its alternative.
+    std::array<int, PaddedLoop / Lanes> undecidedLanes;
+    alignas(32) std::array<double, PaddedLoop> otherHead;
+    alignas(32) std::array<double, PaddedLoop> otherSlope;
     const __m256d signBit = _mm256_castsi256_pd(Broadcast64(SignBit));
     const __m256d one = Broadcast(1.0);
     const __m256d zero = _mm256_setzero_pd();
@@ -137,40 +154,57 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
             subnormal, _mm256_andnot_pd(
                            noFlow, _mm256_cmp_pd(size, Broadcast(SmallestTabledFlow), _CMP_LT_OQ)));
 
-        int undecided = 0;
-        __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(2.0), noFlow), undecided);
-        if (undecided != 0) [[unlikely]] {
-            alignas(32) double lanes[Lanes];
-            _mm256_store_pd(lanes, power);
-            for (int lane = 0; lane < Lanes; ++lane) {
-                if ((undecided >> lane & 1) != 0)
-                    lanes[lane] =
-                        PlainDerivativePower(UsableFlow(static_cast<float>(current[i + lane])));
-            }
-            power = _mm256_load_pd(lanes);
-        }
+        int& undecided = undecidedLanes[i / Lanes];
+        __m256d alternative;
+        __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow),
+                                     undecided, alternative);
+        const __m256d slope = _mm256_loadu_pd(loop.slope + i);
         power = _mm256_andnot_pd(noFlow, power);  // a pipe without flow adds nothing
         _mm256_store_pd(headTerm.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, power)));
-        _mm256_store_pd(slopeTerm.data() + i,
-                        _mm256_mul_pd(_mm256_loadu_pd(loop.slope + i), power));
+        _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
+        undecided &= ~_mm256_movemask_pd(noFlow);
+        if (undecided != 0) [[unlikely]] {
+            _mm256_store_pd(otherHead.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, alternative)));
+            _mm256_store_pd(otherSlope.data() + i, _mm256_mul_pd(slope, alternative));
+        }
     }
     alignas(32) double lanes[Lanes];
     _mm256_store_pd(lanes, bound);
     const double boundSum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
     if (_mm256_movemask_pd(subnormal) != 0 || !(boundSum <= SumBoundLimit)) return false;
 
+    // Whole groups: a filling entry adds 0, which changes no sum (a sum that
+    // starts at +0 is never -0), and the loops' trip counts stay few.
     float head = 0;
     float derivative = 0;
-    for (int i = 0; i < loop.count; ++i) {
-        head = static_cast<float>(head + headTerm[i]);
-        derivative = static_cast<float>(derivative + slopeTerm[i]);
+    for (int i = 0; i < loop.padded; i += Lanes) {
+        const int undecided = undecidedLanes[i / Lanes];
+        for (int lane = 0; lane < Lanes; ++lane) {
+            const int e = i + lane;
+            const float nextHead = static_cast<float>(head + headTerm[e]);
+            const float nextDerivative = static_cast<float>(derivative + slopeTerm[e]);
+            if ((undecided >> lane & 1) != 0 &&
+                !SameSums(nextHead, nextDerivative, static_cast<float>(head + otherHead[e]),
+                          static_cast<float>(derivative + otherSlope[e]))) [[unlikely]] {
+                // The two candidates store different sums: std::pow decides.
+                const double d = PlainDerivativePower(static_cast<float>(std::fabs(current[e])));
+                head = static_cast<float>(head + loop.head[e] * (current[e] * d));
+                derivative = static_cast<float>(derivative + loop.slope[e] * d);
+                continue;
+            }
+            head = nextHead;
+            derivative = nextDerivative;
+        }
     }
     dq = Divide(head, derivative);
     _mm256_store_pd(lanes, largest);
     const double largestFlow = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
     if (!(largestFlow + std::fabs(dq) <= FLT_MAX)) return false;
-    for (int i = 0; i < loop.count; ++i)
-        flow[loop.pipe[i]] = static_cast<float>(current[i] - loop.sign[i] * dq);
+    for (int i = 0; i < loop.padded; i += Lanes) {
+        for (int lane = 0; lane < Lanes; ++lane)
+            flow[loop.pipe[i + lane]] =
+                static_cast<float>(current[i + lane] - loop.sign[i + lane] * dq);
+    }
     return true;
 }
 
