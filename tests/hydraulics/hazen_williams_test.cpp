@@ -39,7 +39,7 @@ TEST(HazenWilliams, PowersRememberedInARunGiveTheValuesTakenAfresh) {
     std::vector<PipeCase> pipes;
     for (int i = 0; i < 60; ++i)
         pipes.push_back({0.37f * static_cast<float>(i % 7) - 1, 100.0f + 13 * i,
-                         static_cast<float>(4 + 2 * (i % 11)), i % 3 == 0 ? 100.0f : 130.0f});
+                         static_cast<float>(4 + 2 * (i % 37)), i % 3 == 0 ? 100.0f : 130.0f});
     pipes[31].diameter = -8;
     RelationPowers powers;
     for (const PipeCase& pipe : pipes) {
