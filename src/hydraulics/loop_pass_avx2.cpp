@@ -44,10 +44,11 @@ PNA_AVX2 inline __m256i Broadcast64(uint64_t value) {
     return _mm256_set1_epi64x(static_cast<long long>(value));
 }
 
-// KernelDerivativePowers on four positive finite flows; undecided gets
-// the lanes (bits 0 to 3) it cannot decide, and alternative the neighbour of
-// the result on the side of its rounding error: in an undecided lane std::pow
-// gives one of the two (bench/derivative_power_check shows it for every float).
+// KernelDerivativePowers on four positive finite flows; undecided gets the
+// lanes (bits 0 to 3) it cannot decide, and alternative in those lanes the
+// neighbour of the result on the side of its rounding error (elsewhere the
+// result itself): std::pow gives one of the two (bench/derivative_power_check
+// shows it for every float).
 PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided, __m256d& alternative) {
     const __m256i bits = _mm256_castpd_si256(q);
     alignas(32) uint64_t laneBits[Lanes];
@@ -103,9 +104,10 @@ PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided, __m256d& alterna
     return result;
 }
 
+// Without a branch: both compares are taken at once.
 bool SameSums(float head0, float derivative0, float head1, float derivative1) {
-    return std::bit_cast<uint32_t>(head0) == std::bit_cast<uint32_t>(head1) &&
-           std::bit_cast<uint32_t>(derivative0) == std::bit_cast<uint32_t>(derivative1);
+    return ((std::bit_cast<uint32_t>(head0) ^ std::bit_cast<uint32_t>(head1)) |
+            (std::bit_cast<uint32_t>(derivative0) ^ std::bit_cast<uint32_t>(derivative1))) == 0;
 }
 
 }  // namespace
@@ -127,8 +129,7 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
     alignas(32) std::array<double, PaddedLoop> current;
     alignas(32) std::array<double, PaddedLoop> headTerm;
     alignas(32) std::array<double, PaddedLoop> slopeTerm;
-    // In the lanes the kernel leaves undecided, the terms of its alternative.
-    std::array<int, PaddedLoop / Lanes> undecidedLanes;
+    // The terms of the kernel's alternative (in decided lanes, its value).
     alignas(32) std::array<double, PaddedLoop> otherHead;
     alignas(32) std::array<double, PaddedLoop> otherSlope;
     const __m256d signBit = _mm256_castsi256_pd(Broadcast64(SignBit));
@@ -154,19 +155,18 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
             subnormal, _mm256_andnot_pd(
                            noFlow, _mm256_cmp_pd(size, Broadcast(SmallestTabledFlow), _CMP_LT_OQ)));
 
-        int& undecided = undecidedLanes[i / Lanes];
+        int undecided = 0;
         __m256d alternative;
         __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow),
                                      undecided, alternative);
         const __m256d slope = _mm256_loadu_pd(loop.slope + i);
-        power = _mm256_andnot_pd(noFlow, power);  // a pipe without flow adds nothing
+        // A pipe without flow adds nothing.
+        power = _mm256_andnot_pd(noFlow, power);
+        alternative = _mm256_andnot_pd(noFlow, alternative);
         _mm256_store_pd(headTerm.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, power)));
         _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
-        undecided &= ~_mm256_movemask_pd(noFlow);
-        if (undecided != 0) [[unlikely]] {
-            _mm256_store_pd(otherHead.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, alternative)));
-            _mm256_store_pd(otherSlope.data() + i, _mm256_mul_pd(slope, alternative));
-        }
+        _mm256_store_pd(otherHead.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, alternative)));
+        _mm256_store_pd(otherSlope.data() + i, _mm256_mul_pd(slope, alternative));
     }
     alignas(32) double lanes[Lanes];
     _mm256_store_pd(lanes, bound);
@@ -177,24 +177,20 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
     // starts at +0 is never -0), and the loops' trip counts stay few.
     float head = 0;
     float derivative = 0;
-    for (int i = 0; i < loop.padded; i += Lanes) {
-        const int undecided = undecidedLanes[i / Lanes];
-        for (int lane = 0; lane < Lanes; ++lane) {
-            const int e = i + lane;
-            const float nextHead = static_cast<float>(head + headTerm[e]);
-            const float nextDerivative = static_cast<float>(derivative + slopeTerm[e]);
-            if ((undecided >> lane & 1) != 0 &&
-                !SameSums(nextHead, nextDerivative, static_cast<float>(head + otherHead[e]),
-                          static_cast<float>(derivative + otherSlope[e]))) [[unlikely]] {
-                // The two candidates store different sums: std::pow decides.
-                const double d = PlainDerivativePower(static_cast<float>(std::fabs(current[e])));
-                head = static_cast<float>(head + loop.head[e] * (current[e] * d));
-                derivative = static_cast<float>(derivative + loop.slope[e] * d);
-                continue;
-            }
-            head = nextHead;
-            derivative = nextDerivative;
+    for (int e = 0; e < loop.padded; ++e) {
+        const float nextHead = static_cast<float>(head + headTerm[e]);
+        const float nextDerivative = static_cast<float>(derivative + slopeTerm[e]);
+        // Both candidates' sums are taken beside the chain, off its path.
+        if (!SameSums(nextHead, nextDerivative, static_cast<float>(head + otherHead[e]),
+                      static_cast<float>(derivative + otherSlope[e]))) [[unlikely]] {
+            // The two candidates store different sums: std::pow decides.
+            const double d = PlainDerivativePower(static_cast<float>(std::fabs(current[e])));
+            head = static_cast<float>(head + loop.head[e] * (current[e] * d));
+            derivative = static_cast<float>(derivative + loop.slope[e] * d);
+            continue;
         }
+        head = nextHead;
+        derivative = nextDerivative;
     }
     dq = Divide(head, derivative);
     _mm256_store_pd(lanes, largest);
