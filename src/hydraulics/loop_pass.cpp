@@ -4,6 +4,14 @@
 
 namespace pna {
 
+namespace {
+
+// A loop of one group or less gains nothing from the tables: CorrectLoop's
+// shorter path is as fast as their whole-loop setup.
+constexpr std::size_t SmallestTabledLoop = loop_pass::Lanes;
+
+}  // namespace
+
 LoopPasses::LoopPasses(const SolverLoops& loops, const PipeValues& resistance, PassKernel kernel)
     : loops_(loops), resistance_(resistance) {
     // Without AVX2 the tables gain nothing over CorrectLoop.
@@ -19,7 +27,8 @@ LoopPasses::LoopPasses(const SolverLoops& loops, const PipeValues& resistance, P
                 sign_.data() + placed,
                 static_cast<int>(entries.size()),
                 0,
-                true};
+                entries.size() > SmallestTabledLoop};
+        if (!loop.tabled) continue;
         std::bitset<MaxPipes + 1> named;
         for (const LoopPipe& entry : entries) {
             if (named[entry.pipe]) loop.tabled = false;

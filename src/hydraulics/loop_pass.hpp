@@ -33,9 +33,10 @@ struct TabledLoop {
     const double* head;
     const double* slope;
     const double* sign;
-    int count;    // real entries
-    int padded;   // count rounded up to whole groups
-    bool tabled;  // false: names a pipe twice, so its updates are not independent
+    int count;   // real entries
+    int padded;  // count rounded up to whole groups
+    // false: too short to gain, or names a pipe twice (its updates are not independent)
+    bool tabled;
 };
 
 // Corrects one loop from the tables and stores its correction in dq; returns

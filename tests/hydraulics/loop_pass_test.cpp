@@ -158,7 +158,8 @@ TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
     }
 }
 
-// One pass of a two-loop network sharing pipe 3, every loop from the tables
+// One pass of a two-loop network sharing pipe 3 (loops long enough for the
+// tables), every loop from the tables
 // and from CorrectLoop, at the edges of the tables' range proof.
 struct EdgeCase {
     const char* what;
@@ -190,7 +191,7 @@ PassOutcome OnePass(const SolverLoops& loops, const PipeValues& resistance, Pipe
 TEST(LoopPasses, APassAtTheEdgesOfTheRangeStoresTheBitsOfTheExactPass) {
     const EdgeCase cases[] = {
         {"plain", 0.5f, 2, false},
-        {"derivative sum overflows, head sum does not", 3e38f, 0.9f, false},
+        {"derivative sum overflows, head sum does not", 2e38f, 0.35f, false},
         {"head sum overflows", 1, 5e20f, false},
         {"one head term overflows", 1, 3e38f, false},
         {"updates overflow", 1e-44f, 3.3e38f, false},
@@ -206,11 +207,12 @@ TEST(LoopPasses, APassAtTheEdgesOfTheRangeStoresTheBitsOfTheExactPass) {
     int failed = 0;
     for (const EdgeCase& c : cases) {
         Network net;
-        net.pipeCount = 6;
+        net.pipeCount = 10;
         net.loopCount = 2;
         const std::vector<std::vector<float>> entries = {
-            c.repeatPipe ? std::vector<float>{1, 2, 3, -4, -1} : std::vector<float>{1, 2, 3, -4},
-            {-3, 5, -6}};
+            c.repeatPipe ? std::vector<float>{1, 2, 3, -4, 7, -1}
+                         : std::vector<float>{1, 2, 3, -4, 7},
+            {-3, 5, -6, 8, 9, -10}};
         for (int k = 1; k <= 2; ++k) {
             Loop& loop = net.loops[k];
             loop.entryCount = static_cast<int16_t>(entries[k - 1].size());
