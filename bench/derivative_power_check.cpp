@@ -1,6 +1,8 @@
 // derivative_power_check: DerivativePowers against std::pow over every positive
-// finite float, in both lanes, on all cores. Prints the mismatches (the proof that the kernel
-// stores what std::pow stores) and how often std::pow had to decide.
+// finite float, in both lanes, and where the machine has AVX2 the four-lane
+// kernel of the tabled passes in each of its lanes, on up to eight cores.
+// Prints the mismatches (the proof that the kernels store what std::pow stores)
+// and how often std::pow had to decide.
 
 #include <algorithm>
 #include <atomic>
@@ -13,18 +15,45 @@
 #include <vector>
 
 #include "hydraulics/derivative_power.hpp"
+#include "hydraulics/loop_pass.hpp"
 
 namespace {
 
 constexpr uint32_t FirstPositive = 0x00000001;  // smallest subnormal
 constexpr uint32_t LastFinite = 0x7f7fffff;     // FLT_MAX
 constexpr uint32_t Chunk = 1 << 20;
+constexpr unsigned MaxWorkers = 8;  // a shared machine
 
 struct Tally {
     uint64_t mismatches = 0;
     uint64_t decidedByPow = 0;
     uint32_t firstMismatch = 0;
 };
+
+const bool avx2 = pna::loop_pass::MachineHasAvx2();
+
+// The float in lane bits % 4 of the four-lane kernel, beside its neighbours;
+// where the kernel decides a lane its value must be std::pow's, and where it
+// does not, std::pow's must be its value or its alternative.
+template <typename Count>
+void CheckFourLanes(uint32_t bits, Count& count) {
+    using pna::loop_pass::Lanes;
+    float q[Lanes];
+    const uint32_t lane = bits % Lanes;
+    for (uint32_t i = 0; i < Lanes; ++i) {
+        const uint32_t other = bits - lane + i;
+        q[i] = std::bit_cast<float>(other >= FirstPositive && other <= LastFinite ? other : bits);
+    }
+    double power[Lanes];
+    double alternative[Lanes];
+    const int undecided = pna::loop_pass::KernelPowersAvx2(q, power, alternative);
+    if ((undecided >> lane & 1) == 0) {
+        count(bits, power[lane]);
+        return;
+    }
+    const double expected = std::pow(double{q[lane]}, double{pna::DerivativeExponent});
+    if (expected != power[lane]) count(bits, alternative[lane]);
+}
 
 // Each float in both lanes of the kernel: in lane 0 beside its successor, in
 // lane 1 beside its predecessor.
@@ -47,6 +76,7 @@ Tally CheckRange(uint32_t first, uint32_t last) {
         count(neighbour, power[1]);
         double kernel[2];
         if ((pna::KernelDerivativePowers(q, next, kernel) & 1) != 0) ++tally.decidedByPow;
+        if (avx2) CheckFourLanes(bits, count);
         if (bits == last) break;
     }
     return tally;
@@ -56,7 +86,7 @@ Tally CheckRange(uint32_t first, uint32_t last) {
 
 int main() {
     std::atomic<uint64_t> next{FirstPositive};
-    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxWorkers);
     std::vector<Tally> tallies(workers);
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w) {
@@ -83,6 +113,7 @@ int main() {
         total.decidedByPow += t.decidedByPow;
     }
     const uint64_t inputs = uint64_t{LastFinite} - FirstPositive + 1;
+    std::printf("four_lane_kernel=%s ", avx2 ? "checked" : "absent");
     std::printf("inputs=%" PRIu64 " mismatches=%" PRIu64 " decided_by_pow=%" PRIu64 " (%.3f%%)\n",
                 inputs, total.mismatches, total.decidedByPow,
                 100.0 * static_cast<double>(total.decidedByPow) / static_cast<double>(inputs));

@@ -1,12 +1,15 @@
 // solve_bench FILE...: for each design file, the median time of one Hardy Cross
 // run as Calculate > "Hardy Cross" makes it (check, lengths, conversion,
 // passes, head losses, node heads), with findings left without a choice and no
-// screen output. Prints "FILE passes=N us_per_solve=X".
+// screen output. Prints "FILE passes=N us_per_solve=X min=Y" (median, fastest).
+// --kernel=exact (before the files) times the exact passes, the reference of
+// the tabled ones.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "hydraulics/derivative_power.hpp"
@@ -19,7 +22,7 @@ namespace {
 constexpr int WarmUps = 200;
 constexpr int Solves = 2000;
 
-int Bench(const char* path) {
+int Bench(const char* path, pna::PassKernel kernel) {
     const pna::Network design = pna::testing::ReadDesign(path);
     pna::SilentAnalysis silent;
     int passes = 0;
@@ -28,13 +31,15 @@ int Bench(const char* path) {
     for (int run = 0; run < WarmUps + Solves; ++run) {
         pna::Network net = design;  // every run from the file's values
         const auto start = std::chrono::steady_clock::now();
-        passes = pna::HardyCross(net, silent, silent).passes;
+        passes = pna::HardyCross(net, silent, silent, kernel).passes;
         const auto stop = std::chrono::steady_clock::now();
         if (run >= WarmUps)
             micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }
     std::nth_element(micros.begin(), micros.begin() + Solves / 2, micros.end());
-    std::printf("%s passes=%d us_per_solve=%.3f\n", path, passes, micros[Solves / 2]);
+    const double fastest = *std::min_element(micros.begin(), micros.end());
+    std::printf("%s passes=%d us_per_solve=%.3f min=%.3f\n", path, passes, micros[Solves / 2],
+                fastest);
     return passes > 0 ? 0 : 1;
 }
 
@@ -68,8 +73,14 @@ void PowCost(const char* name) {
 
 int main(int argc, char** argv) {
     int failures = 0;
-    for (int i = 1; i < argc; ++i)
-        failures += Bench(argv[i]);
+    pna::PassKernel kernel = pna::PassKernel::Tabled;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--kernel=exact")
+            kernel = pna::PassKernel::Exact;
+        else
+            failures += Bench(argv[i], kernel);
+    }
     PowCost<StdPowPair>("std::pow");
     PowCost<pna::DerivativePowers>("DerivativePowers");
     return failures == 0 ? 0 : 1;

@@ -7,6 +7,7 @@
 #include "hydraulics/flow_continuity.hpp"
 #include "hydraulics/hazen_williams.hpp"
 #include "hydraulics/loop_correction.hpp"
+#include "hydraulics/loop_pass.hpp"
 #include "hydraulics/node_heads.hpp"
 #include "hydraulics/pipe_lengths.hpp"
 #include "hydraulics/working_units.hpp"
@@ -81,15 +82,14 @@ void PrepareNodes(const Network& net, const UnitFactors& to, WorkingNodes& nodes
 
 // Passes over every loop until the last loop's correction is within the
 // tolerance; returns the last pass.
-PassReport RunPasses(Network& net, const SolverLoops& loops, const PipeValues& resistance,
-                     PipeValues& flow, AnalysisObserver& observer) {
+PassReport RunPasses(Network& net, const LoopPasses& corrections, PipeValues& flow,
+                     AnalysisObserver& observer) {
     float& tolerance = net.units.SolverTolerance;
     double dq = FirstCorrection;
     int pass = 1;
     PassReport last;
     while (std::fabs(dq) > tolerance) {
-        for (int k = 1; k <= loops.count(); ++k)
-            dq = CorrectLoop(loops.Of(k), resistance, flow);
+        dq = corrections.Run(flow);
         last = {pass, tolerance, std::fabs(dq)};
         observer.PassDone(last);
         ++pass;
@@ -114,14 +114,15 @@ void StoreResults(Network& net, const WorkingPipes& pipes, const WorkingNodes& n
     }
 }
 
-PassReport Balance(Network& net, AnalysisObserver& observer) {
+PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel) {
     const UnitFactors to = ToWorkingUnits(net.units);
     WorkingPipes pipes;
     RelationPowers powers;
     PreparePipes(net, to, pipes, powers);
     const SolverLoops loops(net);
+    const LoopPasses corrections(loops, pipes.resistance, kernel);
     observer.FlowsStarted();
-    const PassReport last = RunPasses(net, loops, pipes.resistance, pipes.flow, observer);
+    const PassReport last = RunPasses(net, corrections, pipes.flow, observer);
     observer.FlowsBalanced(last);
     for (int p = 1; p <= net.pipeCount; ++p) {
         pipes.headLoss[p] = PipeHeadLoss(pipes.flow[p], pipes.length[p], pipes.diameter[p],
@@ -136,7 +137,8 @@ PassReport Balance(Network& net, AnalysisObserver& observer) {
 
 }  // namespace
 
-SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer) {
+SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
+                        PassKernel kernel) {
     SolveSummary summary;
     summary.startTolerance = net.units.SolverTolerance;
     const std::optional<SolveEnd> stop = StopBeforePasses(net, observer, answerer);
@@ -145,7 +147,7 @@ SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswere
         summary.endTolerance = net.units.SolverTolerance;
         return summary;
     }
-    const PassReport last = Balance(net, observer);
+    const PassReport last = Balance(net, observer, kernel);
     summary.end = SolveEnd::Converged;
     summary.passes = last.pass;
     summary.lastCorrection = last.correction;

@@ -4,6 +4,7 @@
 
 #include "hydraulics/analysis_observer.hpp"
 #include "hydraulics/findings.hpp"
+#include "hydraulics/loop_pass.hpp"
 #include "hydraulics/solve_summary.hpp"
 #include "model/network.hpp"
 
@@ -17,7 +18,9 @@ namespace pna {
 // and every total head), converted to the network's units; what the user
 // entered keeps every bit. A run-time failure leaves the results as they were
 // before the run; lengths set from coordinates and a raised SolverTolerance
-// stay, whatever the end.
-SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer);
+// stay, whatever the end. Both pass kernels store the same values; the exact
+// one is the reference the other is tested against.
+SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
+                        PassKernel kernel = PassKernel::Tabled);
 
 }  // namespace pna

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "hydraulics/derivative_power.hpp"
+#include "hydraulics/float_stores.hpp"
 #include "model/checked_math.hpp"
 #include "model/run_time_error.hpp"
 
@@ -52,9 +54,19 @@ float PipeHeadLoss(float flow, float length, float diameter, float hwC) {
 }
 
 float PipeHeadLoss(float flow, float length, float diameter, float hwC, RelationPowers& powers) {
-    const double numerator = double{HeadLossCoefficient} * Power(std::fabs(flow), FlowExponent);
     const double bracket = hwC * powers.HeadLossDiameter(double{diameter} / InchesPerFoot);
-    return ToSingle(Divide(numerator, powers.Flow(bracket)) * CheckedLength(length));
+    const double denominator = powers.Flow(bracket);
+    // |Q|^1.85 as q x q^0.85 (q^0.85 exactly std::pow's) differs from
+    // std::pow(q, 1.85) by at most 1.6 x 2^-52 of its size, and each of the three
+    // steps after it adds at most 2^-52: under ten ulps in all, sixteen checked.
+    const float q = std::fabs(flow);
+    if (q != 0 && denominator != 0 && length >= 0) {
+        const double shared = q * DerivativePower(q);
+        const double head = double{HeadLossCoefficient} * shared / denominator * length;
+        if (StoresAlike(head, 16)) return static_cast<float>(head);
+    }
+    const double numerator = double{HeadLossCoefficient} * Power(q, FlowExponent);
+    return ToSingle(Divide(numerator, denominator) * CheckedLength(length));
 }
 
 }  // namespace pna

@@ -25,8 +25,9 @@ inline constexpr float CentimetresToInches = 1.0f / 2.54f;
 inline constexpr float InchesToCentimetres = 2.54f;
 
 // Powers of the two network forms already taken in one run, by base. The
-// pipes of a network share their C and a few diameters, and a power of an equal
-// base is the same value, so a run takes each once. A base whose power fails is
+// pipes of a network share their C and a few diameters (and so a few products
+// of C and a diameter's power), and a power of an equal base is the same
+// value, so a run takes each once. A base whose power fails is
 // never remembered: it fails again where it would have.
 class RelationPowers {
   public:
@@ -46,7 +47,7 @@ class RelationPowers {
         double Of(double base, float exponent);
 
       private:
-        static constexpr int SlotCount = 8;
+        static constexpr int SlotCount = 32;
         std::array<uint64_t, SlotCount> bases_;
         std::array<double, SlotCount> powers_;
     };

@@ -96,30 +96,39 @@ void ComputeNodeHeads(const Network& net, const BalancedPipes& pipes, WorkingNod
     const HeadRun run{net, pipes, nodes};
     const NeighbourTable neighbours(net);
     const LastLoopEntry last(net);
-    // Heads are carried from node 1 only; a node never reached keeps 0.
-    CheckedTable<bool, MaxNodes> reached;
+    // Heads are carried from node 1 only; a node never reached keeps 0. A
+    // node passes its head on once, in the first sweep that finds it reached:
+    // then every neighbour of it is reached, so later sweeps skip it.
+    CheckedTable<int, MaxNodes> reachedIn;  // the sweep that reached the node, 0 for none
+    CheckedTable<bool, MaxNodes> passedOn;
     for (int n = 2; n <= net.nodeCount; ++n)
         nodes.pressureHead[n] = 0;
-    reached[1] = true;
+    reachedIn[1] = 1;
     HeadSweep sweep{0, 1};
     bool reachedNew = false;
     do {
         reachedNew = false;
+        const int current = sweep.sweep + 1;
         for (int n = 1; n <= net.nodeCount; ++n) {
-            if (!reached[n]) continue;
+            if (reachedIn[n] == 0 || passedOn[n]) continue;
+            passedOn[n] = true;
             for (const Neighbour& pair : neighbours.Of(n)) {
-                if (!IsNode(net, pair.node) || reached[pair.node]) continue;
+                if (!IsNode(net, pair.node) || reachedIn[pair.node] != 0) continue;
                 nodes.pressureHead[pair.node] =
                     NodeHeadFromNeighbour(run, last, neighbours.Of(n), pair.node, n, pair.pipe);
-                reached[pair.node] = true;
+                reachedIn[pair.node] = current;
                 ++sweep.reachedNodes;
                 reachedNew = true;
             }
         }
         ++sweep.sweep;
         observer.HeadSweepDone(sweep);
-        for (int n = 1; n <= net.nodeCount; ++n)
+        // Every total head as the sweep leaves it: after the first, only those
+        // of the nodes it reached can have changed.
+        for (int n = 1; n <= net.nodeCount; ++n) {
+            if (current > 1 && reachedIn[n] != current) continue;
             nodes.totalHead[n] = ToSingle(double{nodes.elevation[n]} + nodes.pressureHead[n]);
+        }
     } while (reachedNew && sweep.reachedNodes < net.nodeCount);
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "support/code_of.hpp"
@@ -38,7 +39,7 @@ TEST(HazenWilliams, PowersRememberedInARunGiveTheValuesTakenAfresh) {
     std::vector<PipeCase> pipes;
     for (int i = 0; i < 60; ++i)
         pipes.push_back({0.37f * static_cast<float>(i % 7) - 1, 100.0f + 13 * i,
-                         static_cast<float>(4 + 2 * (i % 11)), i % 3 == 0 ? 100.0f : 130.0f});
+                         static_cast<float>(4 + 2 * (i % 37)), i % 3 == 0 ? 100.0f : 130.0f});
     pipes[31].diameter = -8;
     RelationPowers powers;
     for (const PipeCase& pipe : pipes) {
@@ -57,6 +58,36 @@ TEST(HazenWilliams, PowersRememberedInARunGiveTheValuesTakenAfresh) {
                   std::bit_cast<uint32_t>(resistance()));
         EXPECT_EQ(std::bit_cast<uint32_t>(headLoss(powers)), std::bit_cast<uint32_t>(headLoss()));
     }
+}
+
+// The head loss as it is written, every power by std::pow.
+float PlainHeadLoss(float flow, float length, float diameter, float hwC) {
+    const double numerator = double{4.72f} * std::pow(std::fabs(double{flow}), double{1.85f});
+    const double bracket = hwC * std::pow(double{diameter} / 12, double{2.63f});
+    return static_cast<float>(numerator / std::pow(bracket, double{1.85f}) * length);
+}
+
+TEST(HazenWilliams, HeadLossStoresTheFloatOfThePlainFormula) {
+    // Flows from the smallest subnormal to the largest float, lengths,
+    // diameters and C over wide ranges; the results reach from subnormal
+    // floats to near the float range.
+    std::mt19937 random(3);
+    std::uniform_int_distribution<uint32_t> anyFloat(1, 0x7f7fffff);
+    std::uniform_real_distribution<float> scale(-6, 6);
+    int compared = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float flow = std::bit_cast<float>(anyFloat(random)) * (i % 2 == 0 ? 1 : -1);
+        const float length = std::pow(10.0f, scale(random));
+        const float diameter = std::pow(10.0f, scale(random) / 3);
+        const float hwC = std::pow(10.0f, scale(random) / 3 + 2);
+        const float plain = PlainHeadLoss(flow, length, diameter, hwC);
+        if (!std::isfinite(plain)) continue;  // the solver's form fails there
+        ASSERT_EQ(std::bit_cast<uint32_t>(PipeHeadLoss(flow, length, diameter, hwC)),
+                  std::bit_cast<uint32_t>(plain))
+            << std::hexfloat << flow << " " << length << " " << diameter << " " << hwC;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100000);
 }
 
 TEST(HazenWilliams, NoHeadCoefficientMakesEveryResistanceZero) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 #include "hydraulics/scripted_analysis.hpp"
 #include "hydraulics/small_networks.hpp"
 
@@ -30,6 +35,40 @@ TEST(PipeLengths, CoordinatesGiveTheLengthUnlessTheyAddUpToZero) {
         EXPECT_EQ(LengthsFromCoordinates(net, run), -1) << c.what;
         EXPECT_EQ(net.pipes[1].length, c.length) << c.what;
         EXPECT_TRUE(run.findings.empty()) << c.what;
+    }
+}
+
+TEST(PipeLengths, EveryLengthIsTheFloatOfTheSquareRootByPower) {
+    // Coordinates from subnormal floats to 1e37: each length stores what
+    // std::pow(dx^2 + dy^2, 0.5) stores.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<uint32_t> anyFloat(0, 0x7cf0bdc2);  // to 1e37
+    std::uniform_int_distribution<int> exponent(-40, 36);
+    std::uniform_real_distribution<float> mantissa(-10, 10);
+    for (int round = 0; round < 100; ++round) {
+        Network net = EnglishNetwork(MaxNodes);
+        for (int p = 1; p <= MaxPipes; ++p)
+            AddPipe(net, p, p % MaxNodes + 1, 0, 1);
+        for (int n = 1; n <= MaxNodes; ++n) {
+            const int e = exponent(random);
+            net.nodes[n].x = round % 2 == 0 ? std::bit_cast<float>(anyFloat(random))
+                                            : mantissa(random) * std::pow(10.0f, e);
+            net.nodes[n].y = mantissa(random) * std::pow(10.0f, e);
+        }
+        Network solved = net;
+        ScriptedAnalysis answerer;
+        LengthsFromCoordinates(solved, answerer);
+        for (int p = 1; p <= MaxPipes; ++p) {
+            const Node& from = net.nodes[net.pipes[p].fromNode];
+            const Node& to = net.nodes[net.pipes[p].toNode];
+            if (double{from.x} + from.y + to.x + to.y == 0) continue;
+            const double dx = double{from.x} - to.x;
+            const double dy = double{from.y} - to.y;
+            const double root = std::pow(dx * dx + dy * dy, 0.5);
+            ASSERT_EQ(std::bit_cast<uint32_t>(solved.pipes[p].length),
+                      std::bit_cast<uint32_t>(static_cast<float>(root)))
+                << std::hexfloat << dx << " " << dy;
+        }
     }
 }
 

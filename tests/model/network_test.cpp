@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "model/checked_math.hpp"
 #include "model/run_time_error.hpp"
 #include "support/code_of.hpp"
 
@@ -31,6 +36,21 @@ TEST(Network, LoopEntryNamesThePipeNearestItsMagnitude) {
                          Case{0.5f, 0}, Case{1e30f, 1000000000}}) {
         EXPECT_EQ(LoopEntryPipe(c.entry), c.pipe) << c.entry;
     }
+}
+
+TEST(Network, LoopEntryRoundsAsRoundHalfEvenDoes) {
+    // Every 61st float from 0 to 2^32, halves included, and the far ends.
+    const auto expected = [](float entry) {
+        const double pipe = RoundHalfEven(std::fabs(double{entry}));
+        return pipe > 1e9 || std::isnan(pipe) ? 1000000000 : static_cast<int>(pipe);
+    };
+    for (uint32_t bits = 0; bits <= 0x4f800000u; bits += 61) {
+        const float entry = std::bit_cast<float>(bits);
+        ASSERT_EQ(LoopEntryPipe(entry), expected(entry)) << std::hexfloat << entry;
+        ASSERT_EQ(LoopEntryPipe(-entry), expected(entry)) << std::hexfloat << entry;
+    }
+    for (const float entry : {0.5f, 1.5f, 2.5f, 8388607.5f, 1e20f, INFINITY, NAN})
+        EXPECT_EQ(LoopEntryPipe(entry), expected(entry)) << entry;
 }
 
 TEST(Network, PipesAtNodeListsEachPipeOnceInPipeOrder) {

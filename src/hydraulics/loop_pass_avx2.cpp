@@ -1,0 +1,207 @@
+// The tabled loop correction in AVX2: four entries at a time, the power kernel
+// of derivative_power.hpp lane for lane (the same operations, so the same
+// values, and std::pow where it leaves a lane undecided). Only "avx2" is
+// enabled, not "fma": no product is fused with a sum, as everywhere else.
+
+#include <immintrin.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+
+#include "hydraulics/derivative_power.hpp"
+#include "hydraulics/loop_pass.hpp"
+
+#define PNA_AVX2 __attribute__((target("avx2")))
+
+namespace pna::loop_pass {
+namespace {
+
+using namespace derivative_power;
+
+// The whole-loop range proof. Each head term is K q^1.85 and each derivative
+// term 1.85 K q^0.85, both at most |K| max(1, q)^2 (a rounded power of q never
+// passes q for q >= 1, nor 1 below). A partial sum of up to 50 terms, each
+// rounded twice, stays within 1.00001 times the sum of the bounds; with 1.85
+// for the derivative, a bound sum up to FLT_MAX / 4 leaves every stored partial
+// sum finite. Every update q -/+ dq of a loop that names each pipe once is at
+// most |q| + |dq| in size. A flow below the normal floats is left to CorrectLoop.
+constexpr double SumBoundLimit = FLT_MAX / 4.0;
+constexpr double SmallestTabledFlow = FLT_MIN;
+
+// A pipe without flow takes the power of 2, which is never used.
+constexpr double UnusedFlow = 2;
+
+constexpr uint64_t FractionBits = (uint64_t{1} << 52) - 1;
+constexpr uint64_t ExponentBits = uint64_t{0x7ff} << 52;
+constexpr uint64_t SignBit = uint64_t{1} << 63;
+
+PNA_AVX2 inline __m256d Broadcast(double value) {
+    return _mm256_set1_pd(value);
+}
+
+PNA_AVX2 inline __m256i Broadcast64(uint64_t value) {
+    return _mm256_set1_epi64x(static_cast<long long>(value));
+}
+
+// KernelDerivativePowers on four positive finite flows; undecided gets the
+// lanes (bits 0 to 3) it cannot decide, and alternative in those lanes the
+// neighbour of the result on the side of its rounding error (elsewhere the
+// result itself): std::pow gives one of the two (bench/derivative_power_check
+// shows it for every float).
+PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided, __m256d& alternative) {
+    const __m256i bits = _mm256_castpd_si256(q);
+    alignas(32) uint64_t laneBits[Lanes];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(laneBits), bits);
+    const Split* scale[Lanes];
+    const Reduction* reduction[Lanes];
+    for (int lane = 0; lane < Lanes; ++lane) {
+        scale[lane] = &ExponentPowers[static_cast<int>(laneBits[lane] >> 52) - 1023 - MinExponent];
+        reduction[lane] = &Reductions[(laneBits[lane] >> (52 - IndexBits)) & (ReductionCount - 1)];
+    }
+    const __m256d scaleHi = _mm256_setr_pd(scale[0]->hi, scale[1]->hi, scale[2]->hi, scale[3]->hi);
+    const __m256d scaleLo = _mm256_setr_pd(scale[0]->lo, scale[1]->lo, scale[2]->lo, scale[3]->lo);
+    const __m256d reciprocal = _mm256_setr_pd(reduction[0]->reciprocal, reduction[1]->reciprocal,
+                                              reduction[2]->reciprocal, reduction[3]->reciprocal);
+    const __m256d powerHi = _mm256_setr_pd(reduction[0]->power.hi, reduction[1]->power.hi,
+                                           reduction[2]->power.hi, reduction[3]->power.hi);
+    const __m256d powerLo = _mm256_setr_pd(reduction[0]->power.lo, reduction[1]->power.lo,
+                                           reduction[2]->power.lo, reduction[3]->power.lo);
+
+    const __m256d m = _mm256_castsi256_pd(_mm256_or_si256(
+        _mm256_and_si256(bits, Broadcast64(FractionBits)), Broadcast64(uint64_t{1023} << 52)));
+    const __m256d r = _mm256_sub_pd(_mm256_mul_pd(m, reciprocal), Broadcast(1.0));  // exact
+    const __m256d r2 = _mm256_mul_pd(r, r);
+    const __m256d low = _mm256_add_pd(Broadcast(Series[0]), _mm256_mul_pd(Broadcast(Series[1]), r));
+    const __m256d high =
+        _mm256_add_pd(_mm256_add_pd(Broadcast(Series[2]), _mm256_mul_pd(Broadcast(Series[3]), r)),
+                      _mm256_mul_pd(r2, Broadcast(Series[4])));
+    const __m256d tail = _mm256_add_pd(low, _mm256_mul_pd(r2, high));
+    const __m256d series = _mm256_add_pd(_mm256_mul_pd(Broadcast(double{DerivativeExponent}), r),
+                                         _mm256_mul_pd(r2, tail));
+
+    const __m256d head = _mm256_mul_pd(scaleHi, powerHi);  // exact
+    const __m256d rest = _mm256_add_pd(_mm256_mul_pd(scaleHi, powerLo),
+                                       _mm256_mul_pd(scaleLo, _mm256_add_pd(powerHi, powerLo)));
+    const __m256d small = _mm256_add_pd(_mm256_mul_pd(series, _mm256_add_pd(head, rest)), rest);
+    const __m256d result = _mm256_add_pd(head, small);
+    const __m256d error = _mm256_sub_pd(small, _mm256_sub_pd(result, head));  // exact
+
+    const __m256i resultBits = _mm256_castpd_si256(result);
+    const __m256d halfUlp = _mm256_castsi256_pd(_mm256_sub_epi64(
+        _mm256_and_si256(resultBits, Broadcast64(ExponentBits)), Broadcast64(uint64_t{53} << 52)));
+    const __m256d size = _mm256_andnot_pd(_mm256_castsi256_pd(Broadcast64(SignBit)), error);
+    const __m256d nearBoundary =
+        _mm256_cmp_pd(size, _mm256_mul_pd(Broadcast(SafeHalfUlpFraction), halfUlp), _CMP_GT_OQ);
+    const __m256i powerOfTwo = _mm256_cmpeq_epi64(
+        _mm256_and_si256(resultBits, Broadcast64(FractionBits)), _mm256_setzero_si256());
+    undecided = _mm256_movemask_pd(_mm256_or_pd(nearBoundary, _mm256_castsi256_pd(powerOfTwo)));
+    // One step down (all ones) below a negative error, else one step up.
+    const __m256i below =
+        _mm256_castpd_si256(_mm256_cmp_pd(error, _mm256_setzero_pd(), _CMP_LT_OQ));
+    alternative = _mm256_castsi256_pd(
+        _mm256_add_epi64(resultBits, _mm256_or_si256(below, _mm256_set1_epi64x(1))));
+    return result;
+}
+
+// Without a branch: both compares are taken at once.
+bool SameSums(float head0, float derivative0, float head1, float derivative1) {
+    return ((std::bit_cast<uint32_t>(head0) ^ std::bit_cast<uint32_t>(head1)) |
+            (std::bit_cast<uint32_t>(derivative0) ^ std::bit_cast<uint32_t>(derivative1))) == 0;
+}
+
+}  // namespace
+
+bool MachineHasAvx2() {
+    return __builtin_cpu_supports("avx2");
+}
+
+PNA_AVX2 int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes],
+                              double (&alternative)[Lanes]) {
+    int undecided = 0;
+    __m256d other;
+    _mm256_storeu_pd(power, KernelPowers(_mm256_cvtps_pd(_mm_loadu_ps(q)), undecided, other));
+    _mm256_storeu_pd(alternative, other);
+    return undecided;
+}
+
+PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) {
+    alignas(32) std::array<double, PaddedLoop> current;
+    alignas(32) std::array<double, PaddedLoop> headTerm;
+    alignas(32) std::array<double, PaddedLoop> slopeTerm;
+    // The terms of the kernel's alternative (in decided lanes, its value).
+    alignas(32) std::array<double, PaddedLoop> otherHead;
+    alignas(32) std::array<double, PaddedLoop> otherSlope;
+    const __m256d signBit = _mm256_castsi256_pd(Broadcast64(SignBit));
+    const __m256d one = Broadcast(1.0);
+    const __m256d zero = _mm256_setzero_pd();
+    __m256d bound = zero;
+    __m256d largest = zero;
+    __m256d subnormal = zero;
+    for (int i = 0; i < loop.padded; i += Lanes) {
+        const __m256d q =
+            _mm256_cvtps_pd(_mm_setr_ps(flow[loop.pipe[i]], flow[loop.pipe[i + 1]],
+                                        flow[loop.pipe[i + 2]], flow[loop.pipe[i + 3]]));
+        _mm256_store_pd(current.data() + i, q);
+        const __m256d size = _mm256_andnot_pd(signBit, q);
+        const __m256d noFlow = _mm256_cmp_pd(size, zero, _CMP_EQ_OQ);
+        const __m256d k = _mm256_loadu_pd(loop.head + i);
+
+        const __m256d m = _mm256_max_pd(size, one);
+        bound =
+            _mm256_add_pd(bound, _mm256_mul_pd(_mm256_andnot_pd(signBit, k), _mm256_mul_pd(m, m)));
+        largest = _mm256_max_pd(largest, size);
+        subnormal = _mm256_or_pd(
+            subnormal, _mm256_andnot_pd(
+                           noFlow, _mm256_cmp_pd(size, Broadcast(SmallestTabledFlow), _CMP_LT_OQ)));
+
+        int undecided = 0;
+        __m256d alternative;
+        __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow),
+                                     undecided, alternative);
+        const __m256d slope = _mm256_loadu_pd(loop.slope + i);
+        // A pipe without flow adds nothing.
+        power = _mm256_andnot_pd(noFlow, power);
+        alternative = _mm256_andnot_pd(noFlow, alternative);
+        _mm256_store_pd(headTerm.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, power)));
+        _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
+        _mm256_store_pd(otherHead.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, alternative)));
+        _mm256_store_pd(otherSlope.data() + i, _mm256_mul_pd(slope, alternative));
+    }
+    alignas(32) double lanes[Lanes];
+    _mm256_store_pd(lanes, bound);
+    const double boundSum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+    if (_mm256_movemask_pd(subnormal) != 0 || !(boundSum <= SumBoundLimit)) return false;
+
+    // Whole groups: a filling entry adds 0, which changes no sum (a sum that
+    // starts at +0 is never -0), and the loops' trip counts stay few.
+    float head = 0;
+    float derivative = 0;
+    for (int e = 0; e < loop.padded; ++e) {
+        const float nextHead = static_cast<float>(head + headTerm[e]);
+        const float nextDerivative = static_cast<float>(derivative + slopeTerm[e]);
+        // Both candidates' sums are taken beside the chain, off its path.
+        if (!SameSums(nextHead, nextDerivative, static_cast<float>(head + otherHead[e]),
+                      static_cast<float>(derivative + otherSlope[e]))) [[unlikely]] {
+            // The two candidates store different sums: std::pow decides.
+            const double d = PlainDerivativePower(static_cast<float>(std::fabs(current[e])));
+            head = static_cast<float>(head + loop.head[e] * (current[e] * d));
+            derivative = static_cast<float>(derivative + loop.slope[e] * d);
+            continue;
+        }
+        head = nextHead;
+        derivative = nextDerivative;
+    }
+    dq = Divide(head, derivative);
+    _mm256_store_pd(lanes, largest);
+    const double largestFlow = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+    if (!(largestFlow + std::fabs(dq) <= FLT_MAX)) return false;
+    for (int i = 0; i < loop.padded; i += Lanes) {
+        for (int lane = 0; lane < Lanes; ++lane)
+            flow[loop.pipe[i + lane]] =
+                static_cast<float>(current[i + lane] - loop.sign[i + lane] * dq);
+    }
+    return true;
+}
+
+}  // namespace pna::loop_pass

@@ -1,0 +1,242 @@
+#include "hydraulics/loop_pass.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/scripted_analysis.hpp"
+#include "model/run_time_error.hpp"
+#include "support/design_reader.hpp"
+
+namespace pna {
+namespace {
+
+using testing::ReadDesign;
+using testing::ScriptedAnalysis;
+using testing::TestDataPath;
+
+// What a run leaves: how it ended (or its error code), its passes and last
+// correction, and every value of the network.
+struct Outcome {
+    int code = 0;
+    SolveEnd end = SolveEnd::Precondition;
+    int passes = 0;
+    uint64_t lastCorrection = 0;
+    Network net;
+};
+
+Outcome Solve(const Network& design, PassKernel kernel) {
+    Outcome outcome{.net = design};
+    ScriptedAnalysis quiet;
+    try {
+        const SolveSummary summary = HardyCross(outcome.net, quiet, quiet, kernel);
+        outcome.end = summary.end;
+        outcome.passes = summary.passes;
+        outcome.lastCorrection = std::bit_cast<uint64_t>(summary.lastCorrection);
+    } catch (const RunTimeError& error) {
+        outcome.code = error.code();
+    }
+    return outcome;
+}
+
+std::vector<uint32_t> BitsOf(const Network& net) {
+    std::vector<uint32_t> bits;
+    const auto add = [&](float value) { bits.push_back(std::bit_cast<uint32_t>(value)); };
+    for (int p = 1; p <= net.pipeCount; ++p) {
+        const Pipe& pipe = net.pipes[p];
+        for (const float value : {pipe.length, pipe.diameter, pipe.hwC, pipe.assumedFlow,
+                                  pipe.calculatedFlow, pipe.headLoss})
+            add(value);
+    }
+    for (int n = 1; n <= net.nodeCount; ++n) {
+        const Node& node = net.nodes[n];
+        for (const float value : {node.elevation, node.inflow, node.x, node.y, node.pressureHead,
+                                  node.pressureIncrease, node.totalHead})
+            add(value);
+    }
+    add(net.units.SolverTolerance);
+    return bits;
+}
+
+// Pipe p turned round: its ends swapped, its assumed flow and every loop entry
+// naming it negated. The network is the same; the solver meets other signs.
+void TurnPipe(Network& net, int p) {
+    Pipe& pipe = net.pipes[p];
+    std::swap(pipe.fromNode, pipe.toNode);
+    pipe.assumedFlow = -pipe.assumedFlow;
+    for (int k = 1; k <= net.loopCount; ++k) {
+        Loop& loop = net.loops[k];
+        for (int j = 1; j <= loop.entryCount; ++j) {
+            if (LoopEntryPipe(loop.entries[j]) == p) loop.entries[j] = -loop.entries[j];
+        }
+    }
+}
+
+// Flow c added around loop k (with each pipe the loop runs with, taken from
+// those it runs against): continuity holds, the flows in the loop change.
+void Circulate(Network& net, int k, float c) {
+    const Loop& loop = net.loops[k];
+    for (int j = 1; j <= loop.entryCount; ++j) {
+        const float entry = loop.entries[j];
+        float& q = net.pipes[LoopEntryPipe(entry)].assumedFlow;
+        q = entry < 0 ? q - c : q + c;
+    }
+}
+
+// A design changed so that its assumed flows still balance at every node:
+// flows and inflows scaled together (from flows near the smallest subnormal
+// to flows whose powers overflow), pipes turned round, circulations added
+// (one of them stopping a pipe), and sometimes the diameters shrunk, so that
+// K reaches towards the float range.
+Network Variant(const Network& design, std::mt19937& random) {
+    static constexpr float Scales[] = {1,     0.5f,  3,     1e-3f,  1e3f,   1e-6f,  1e6f,   1e12f,
+                                       1e18f, 1e21f, 1e25f, 1e-20f, 1e-30f, 1e-36f, 1e-38f, 1e-40f};
+    static constexpr float Shrinks[] = {1, 1, 1, 1, 0.1f, 1e-3f, 1e-5f, 1e-6f, 1e-7f, 1e-8f};
+    std::uniform_real_distribution<float> jitter(0.5f, 2.0f);
+    std::uniform_real_distribution<float> circulation(-1, 1);
+    std::uniform_int_distribution<int> pick(0, std::size(Scales) - 1);
+    std::uniform_int_distribution<int> pickShrink(0, std::size(Shrinks) - 1);
+    std::uniform_int_distribution<int> odds(0, 7);
+    std::uniform_int_distribution<int> anyLoop(1, design.loopCount);
+    Network net = design;
+    const float shrink = Shrinks[pickShrink(random)];
+    const float scale = Scales[pick(random)] * jitter(random);
+    for (int p = 1; p <= net.pipeCount; ++p) {
+        net.pipes[p].diameter *= shrink;
+        net.pipes[p].assumedFlow *= scale;
+    }
+    for (int n = 1; n <= net.nodeCount; ++n)
+        net.nodes[n].inflow *= scale;
+    const int turnOdds = odds(random);
+    for (int p = 1; p <= net.pipeCount; ++p) {
+        if (odds(random) < turnOdds) TurnPipe(net, p);
+    }
+    for (int i = odds(random); i > 0; --i)
+        Circulate(net, anyLoop(random), scale * circulation(random));
+    if (odds(random) < 2) {
+        const int k = anyLoop(random);
+        const float first = net.loops[k].entries[1];
+        const float q = net.pipes[LoopEntryPipe(first)].assumedFlow;
+        Circulate(net, k, first < 0 ? q : -q);  // the loop's first pipe stops
+    }
+    return net;
+}
+
+TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
+    constexpr int VariantsPerDesign = 300;
+    std::mt19937 random(12);
+    for (const char* file : {"jeppson_2loop.pna", "jeppson_2loop_metric.pna", "jeppson_3loop.pna",
+                             "capacity_grid.pna"}) {
+        const Network design = ReadDesign(TestDataPath(file));
+        int failed = 0;
+        int solved = 0;
+        int stopped = 0;
+        for (int v = 0; v <= VariantsPerDesign; ++v) {
+            const Network net = v == 0 ? design : Variant(design, random);
+            const Outcome exact = Solve(net, PassKernel::Exact);
+            const Outcome tabled = Solve(net, PassKernel::Tabled);
+            ASSERT_EQ(tabled.code, exact.code) << file << " variant " << v;
+            ASSERT_EQ(tabled.end, exact.end) << file << " variant " << v;
+            ASSERT_EQ(tabled.passes, exact.passes) << file << " variant " << v;
+            ASSERT_EQ(tabled.lastCorrection, exact.lastCorrection) << file << " variant " << v;
+            ASSERT_EQ(BitsOf(tabled.net), BitsOf(exact.net)) << file << " variant " << v;
+            ++(exact.code != 0 ? failed : exact.end == SolveEnd::Converged ? solved : stopped);
+        }
+        // Both ends of the range are reached: runs that overflow and runs that
+        // balance; few stop before the passes.
+        EXPECT_GT(failed, 0) << file;
+        EXPECT_GT(solved, VariantsPerDesign / 2) << file;
+        EXPECT_LT(stopped, VariantsPerDesign / 10) << file;
+    }
+}
+
+// One pass of a two-loop network sharing pipe 3 (loops long enough for the
+// tables), every loop from the tables
+// and from CorrectLoop, at the edges of the tables' range proof.
+struct EdgeCase {
+    const char* what;
+    float resistance;
+    float flow;
+    bool repeatPipe;  // loop 1 names pipe 1 twice
+};
+
+struct PassOutcome {
+    int code = 0;
+    uint64_t dq = 0;
+    std::vector<uint32_t> flow;
+};
+
+PassOutcome OnePass(const SolverLoops& loops, const PipeValues& resistance, PipeValues flow,
+                    PassKernel kernel) {
+    PassOutcome outcome;
+    const LoopPasses passes(loops, resistance, kernel);
+    try {
+        outcome.dq = std::bit_cast<uint64_t>(passes.Run(flow));
+    } catch (const RunTimeError& error) {
+        outcome.code = error.code();
+    }
+    for (const float q : flow)
+        outcome.flow.push_back(std::bit_cast<uint32_t>(q));
+    return outcome;
+}
+
+TEST(LoopPasses, APassAtTheEdgesOfTheRangeStoresTheBitsOfTheExactPass) {
+    const EdgeCase cases[] = {
+        {"plain", 0.5f, 2, false},
+        {"derivative sum overflows, head sum does not", 2e38f, 0.35f, false},
+        {"head sum overflows", 1, 5e20f, false},
+        {"one head term overflows", 1, 3e38f, false},
+        {"updates overflow", 1e-44f, 3.3e38f, false},
+        {"subnormal flows", 2, 1e-40f, false},
+        {"smallest subnormal flows", 2e30f, 1e-45f, false},
+        {"a pipe named twice", 0.5f, 2, true},
+        {"a pipe named twice, overflowing", 1e-44f, 3.3e38f, true},
+        {"no flow", 1, 0, false},
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> jitter(0.5f, 2.0f);
+    std::uniform_int_distribution<int> coin(0, 1);
+    int failed = 0;
+    for (const EdgeCase& c : cases) {
+        Network net;
+        net.pipeCount = 10;
+        net.loopCount = 2;
+        const std::vector<std::vector<float>> entries = {
+            c.repeatPipe ? std::vector<float>{1, 2, 3, -4, 7, -1}
+                         : std::vector<float>{1, 2, 3, -4, 7},
+            {-3, 5, -6, 8, 9, -10}};
+        for (int k = 1; k <= 2; ++k) {
+            Loop& loop = net.loops[k];
+            loop.entryCount = static_cast<int16_t>(entries[k - 1].size());
+            for (int j = 1; j <= loop.entryCount; ++j)
+                loop.entries[j] = entries[k - 1][j - 1];
+        }
+        const SolverLoops loops(net);
+        for (int trial = 0; trial < 50; ++trial) {
+            PipeValues resistance{};
+            PipeValues flow{};
+            for (int p = 1; p <= net.pipeCount; ++p) {
+                resistance[p] = std::min(FLT_MAX, c.resistance * jitter(random));
+                flow[p] = std::min(FLT_MAX, c.flow * jitter(random)) * (coin(random) ? 1 : -1);
+            }
+            const PassOutcome exact = OnePass(loops, resistance, flow, PassKernel::Exact);
+            const PassOutcome tabled = OnePass(loops, resistance, flow, PassKernel::Tabled);
+            EXPECT_EQ(tabled.code, exact.code) << c.what << " trial " << trial;
+            EXPECT_EQ(tabled.dq, exact.dq) << c.what << " trial " << trial;
+            EXPECT_EQ(tabled.flow, exact.flow) << c.what << " trial " << trial;
+            failed += exact.code != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(failed, 50);  // the failing edges fail
+}
+
+}  // namespace
+}  // namespace pna
