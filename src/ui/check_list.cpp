@@ -1,12 +1,11 @@
 #include "ui/check_list.hpp"
 
+#include "toolkit/text_colors.hpp"
+
 namespace pna {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kWhite = 7;
-constexpr int kYellow = 14;
 constexpr int kTopRow = 4;
 constexpr int kBoxRight = 40;
 constexpr int kEntryCol = 4;
@@ -18,8 +17,8 @@ constexpr int kDefault = 2;
 void OpenCheckList(Toolkit& tk, const CheckListWindow& window,
                    std::span<const std::string> entries) {
     const int count = static_cast<int>(entries.size());
-    tk.OpenWindow(window.handle, kTopRow, window.col1, count + 7, window.col2, kBlack, kWhite,
-                  kBlack, kWhite, kYellow, false, false, false, true, 1, "");
+    tk.OpenWindow(window.handle, kTopRow, window.col1, count + 7, window.col2, Black, White, Black,
+                  White, Yellow, false, false, false, true, 1, "");
     tk.WindowLocate(1, 1);
     tk.WindowPrint(4, window.title);
     tk.DrawWindowBox(2, 1, count + 3, kBoxRight);

@@ -7,6 +7,7 @@
 
 #include "format/number_text.hpp"
 #include "model/checked_math.hpp"
+#include "toolkit/text_colors.hpp"
 #include "ui/main_screen.hpp"
 #include "ui/number_from_text.hpp"
 
@@ -15,12 +16,6 @@ namespace pna {
 namespace {
 
 constexpr int kWindow = 1;
-constexpr int kBlack = 0;
-constexpr int kWhite = 7;
-constexpr int kHighlight = 15;
-constexpr int kYellow = 14;
-constexpr int kCyan = 3;
-constexpr int kBlue = 1;
 
 constexpr int kMaxShownRows = 16;
 constexpr int kHeaderRows = 3;  // the two headers and the line under them
@@ -98,7 +93,7 @@ DesignTableResult DesignTableEditor::Run() {
 }
 
 void DesignTableEditor::Open() {
-    tk_.OpenWindow(kWindow, 3, 2, shown_ + 7, 78, kBlack, kWhite, kBlack, kWhite, kHighlight, false,
+    tk_.OpenWindow(kWindow, 3, 2, shown_ + 7, 78, Black, White, Black, White, BrightWhite, false,
                    false, false, true, 1, "");
     tk_.DrawWindowLine(kHeaderRows);
     tk_.DrawWindowLine(shown_ + kHeaderRows + 1);
@@ -225,18 +220,18 @@ void DesignTableEditor::DrawRows() {
     for (int i = 1; i <= shown_; ++i) {
         const DesignRow& row = Row(scroll_ + i);
         const int windowRow = i + kHeaderRows;
-        tk_.SetWindowTextColors(kBlack, kWhite);
+        tk_.SetWindowTextColors(Black, White);
         tk_.WindowLocate(windowRow, 1);
         tk_.WindowPrint(-1, CutAndPadded(row.label, kLabelWidth));
         tk_.WindowLocate(windowRow, kColumns[0].col);
         tk_.WindowPrint(-1, std::string(kValueAreaWidth, ' '));
-        tk_.SetWindowTextColors(kYellow, kCyan);
+        tk_.SetWindowTextColors(Yellow, Cyan);
         for (size_t k = 0; k < kColumns.size(); ++k) {
             tk_.WindowLocate(windowRow, kColumns[k].col);
             tk_.WindowPrint(-1, CutAndPadded(NumberText(row.values[k]), kColumns[k].width));
         }
     }
-    tk_.SetWindowTextColors(kBlack, kWhite);
+    tk_.SetWindowTextColors(Black, White);
 }
 
 void DesignTableEditor::OpenFields() {
@@ -244,7 +239,7 @@ void DesignTableEditor::OpenFields() {
     for (size_t k = 0; k < kColumns.size(); ++k) {
         const auto [col, width] = kColumns[k];
         tk_.OpenEditField(static_cast<int>(k) + 1, NumberText(row.values[k]),
-                          screenRow_ + kHeaderRows, col, kYellow, kBlue, width, width);
+                          screenRow_ + kHeaderRows, col, Yellow, Blue, width, width);
     }
 }
 

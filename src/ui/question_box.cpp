@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "toolkit/text_colors.hpp"
+
 namespace pna {
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kWhite = 7;
-constexpr int kHighlight = 15;
 constexpr int kField = 1;
 constexpr int kOk = 1;
 constexpr int kDefault = 2;
@@ -18,8 +17,8 @@ constexpr int kBoxRight = 38;
 constexpr int kFieldRoom = kBoxRight - kBoxLeft - 1;
 
 void OpenQuestionBox(Toolkit& tk, const QuestionBox& box) {
-    tk.OpenWindow(box.handle, 8, 20, 15, 60, kBlack, kWhite, kBlack, kWhite, kHighlight, false,
-                  false, false, true, 1, "");
+    tk.OpenWindow(box.handle, 8, 20, 15, 60, Black, White, Black, White, BrightWhite, false, false,
+                  false, true, 1, "");
     tk.WindowLocate(2, 4);
     tk.WindowPrint(4, box.prompt);
     tk.DrawWindowBox(3, kBoxLeft, 5, kBoxRight);

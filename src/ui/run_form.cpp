@@ -1,4 +1,5 @@
 #include "model/run_time_error.hpp"
+#include "toolkit/text_colors.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/help_file_path.hpp"
 
@@ -7,11 +8,6 @@ namespace pna {
 namespace {
 
 constexpr int kWindow = 1;
-constexpr int kBlack = 0;
-constexpr int kWhite = 7;
-constexpr int kHighlight = 15;
-constexpr int kYellow = 14;
-constexpr int kBlue = 1;
 constexpr int kTextCol = 5;
 constexpr int kFieldCol = 45;
 constexpr int kFieldLength = 14;
@@ -38,16 +34,16 @@ std::string_view Stripped(std::string_view text) {
 
 void OpenForm(Toolkit& tk, const FormRecord& form) {
     const int n = form.fieldCount;
-    tk.OpenWindow(kWindow, 8, 5, n + 11, 75, kBlack, kWhite, kBlack, kWhite, kHighlight, false,
-                  false, false, true, 1, "");
+    tk.OpenWindow(kWindow, 8, 5, n + 11, 75, Black, White, Black, White, BrightWhite, false, false,
+                  false, true, 1, "");
     tk.WindowLocate(1, kTextCol);
     tk.WindowPrint(-1, Padded(form.title, kTitleLength));
     tk.DrawWindowLine(2);
     for (int i = 1; i <= n; ++i) {
         tk.WindowLocate(i + 2, kTextCol);
         tk.WindowPrint(-1, Padded(form.labels[i], kLabelLength));
-        tk.OpenEditField(i, Stripped(form.values[i]), i + 2, kFieldCol, kYellow, kBlue,
-                         kFieldLength, kFieldLength);
+        tk.OpenEditField(i, Stripped(form.values[i]), i + 2, kFieldCol, Yellow, Blue, kFieldLength,
+                         kFieldLength);
     }
     tk.DrawWindowLine(n + 3);
     tk.OpenButton(kContinue, kNormal, "Continue", n + 4, 10, 0, 0, PushButton);
