@@ -6,10 +6,7 @@ set -u
 PNA_BIN=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/tmux_driver.sh"
-PNA_WORKDIR=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
-cp "$SOURCE_DIR/tests/data/jeppson_2loop.pna" "$PNA_WORKDIR/"
-MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
+use_work_dir "$SOURCE_DIR/tests/data/jeppson_2loop.pna"
 
 start_pna
 # Everything the program sends to the terminal, to see lines that the next
@@ -27,7 +24,7 @@ wait_for "There are no inconsistencies found in your input data."
 send Enter
 wait_gone "There are no inconsistencies found"
 sleep 0.3
-expect_row 1 "$MENU_BAR"
+expect_row 1 "$MAIN_MENU_BAR"
 expect_not_seen "ITERATION"
 grep -aq "ITERATION   [1-9] TOLERANCE: 0.100E-04 CORRELATION 0.[0-9][0-9][0-9]D-[0-9][0-9]" \
     "$PNA_WORKDIR/terminal.log" || fail "no progress line was shown"
@@ -42,7 +39,7 @@ wait_for "Enter a file name (no extension)"
 send "results" Enter
 wait_gone "Enter a file name"
 sleep 0.3
-expect_row 1 "$MENU_BAR"
+expect_row 1 "$MAIN_MENU_BAR"
 send M-o
 wait_for "Node Data"
 send n
@@ -53,7 +50,7 @@ wait_for "$PNA_WORKDIR/results.prn"
 send Enter
 wait_gone "Data will be appended to"
 sleep 0.3
-expect_row 1 "$MENU_BAR"
+expect_row 1 "$MAIN_MENU_BAR"
 
 send C-x
 wait_for "PNA-EXIT=0"

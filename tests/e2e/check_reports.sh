@@ -5,9 +5,7 @@
 set -u
 PNA_BIN=$1
 . "$(dirname "$0")/tmux_driver.sh"
-PNA_WORKDIR=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
-cp "$(dirname "$0")/../data/jeppson_2loop.pna" "$PNA_WORKDIR/"
+use_work_dir "$(dirname "$0")/../data/jeppson_2loop.pna"
 
 start_pna
 dismiss_about_box

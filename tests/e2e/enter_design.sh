@@ -7,8 +7,7 @@
 set -u
 PNA_BIN=$1
 . "$(dirname "$0")/tmux_driver.sh"
-PNA_WORKDIR=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
+use_work_dir
 
 # Waits for a form's title, types one value per field (an empty value leaves
 # the field empty) and presses Enter once more on the highlighted "Continue".

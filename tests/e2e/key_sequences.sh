@@ -5,8 +5,7 @@
 set -u
 PNA_BIN=$1
 . "$(dirname "$0")/tmux_driver.sh"
-PNA_WORKDIR=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
+use_work_dir
 
 start_pna
 dismiss_about_box

@@ -7,15 +7,12 @@ set -u
 PNA_BIN=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/tmux_driver.sh"
-PNA_WORKDIR=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
-cp "$SOURCE_DIR/tests/data/jeppson_2loop.pna" "$PNA_WORKDIR/"
-MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
+use_work_dir "$SOURCE_DIR/tests/data/jeppson_2loop.pna"
 DOTS=" ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·"
 
 expect_main_screen() {
-    wait_for "$MENU_BAR"
-    expect_row 1 "$MENU_BAR"
+    wait_for "$MAIN_MENU_BAR"
+    expect_row 1 "$MAIN_MENU_BAR"
     expect_row 2 "$DOTS"
     expect_row 24 "$DOTS"
     expect_not_seen "Graphics Representation"
@@ -114,7 +111,7 @@ for label in N1 N6 P1 P7; do
 done
 screen_text | grep -q "\.\.\." || fail "no dotted lines without UTF-8"
 send x
-wait_for "$MENU_BAR"
+wait_for "$MAIN_MENU_BAR"
 expect_not_seen "Graphics Representation"
 send C-x
 wait_for "PNA-EXIT=0"

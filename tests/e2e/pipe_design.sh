@@ -7,10 +7,7 @@ set -u
 PNA_BIN=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/tmux_driver.sh"
-PNA_WORKDIR=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
-cp "$SOURCE_DIR/data/examples/jeppson_2loop.pna" "$PNA_WORKDIR/"
-MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
+use_work_dir "$SOURCE_DIR/data/examples/jeppson_2loop.pna"
 NO_INCONSISTENCIES="There are no inconsistencies found in your input data."
 
 # The same design with pipe 3's diameter 8 in. instead of 6: one value a line,
@@ -28,7 +25,7 @@ hardy_cross() {
     wait_for "$NO_INCONSISTENCIES"
     send Enter
     wait_gone "$NO_INCONSISTENCIES"
-    wait_for "$MENU_BAR"
+    wait_for "$MAIN_MENU_BAR"
 }
 
 # Output > Flow Data into a new file NAME.prn of the working directory.
@@ -74,7 +71,7 @@ NEW_FLOW=$(table_cells 3 14 19)
 table_cells 3 60 66 | grep -qx ' 8 *' || fail "pipe 3's diameter is not 8"
 send Tab Tab Enter
 wait_gone "Pipe  Node     Flow"
-wait_for "$MENU_BAR"
+wait_for "$MAIN_MENU_BAR"
 flow_data_to_file designed
 send C-x
 wait_for "PNA-EXIT=0"

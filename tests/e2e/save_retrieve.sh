@@ -6,9 +6,7 @@ set -u
 PNA_BIN=$1
 EXAMPLE="$(cd "$(dirname "$0")/../../data/examples" && pwd)/jeppson_2loop.pna"
 . "$(dirname "$0")/tmux_driver.sh"
-PNA_WORKDIR=$(mktemp -d)
-trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
-cp "$EXAMPLE" "$PNA_WORKDIR/jeppson_2loop.pna"
+use_work_dir "$EXAMPLE"
 
 start_pna
 dismiss_about_box

@@ -6,6 +6,17 @@ E2E_SESSION="pna"
 
 tmx() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
+# The main screen's first row.
+MAIN_MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
+
+# A directory of its own for the run, removed with the terminal at the end; the
+# files named are copied into it.
+use_work_dir() {
+    PNA_WORKDIR=$(mktemp -d)
+    trap 'stop_tmux; rm -rf "$PNA_WORKDIR"' EXIT
+    [ $# -eq 0 ] || cp "$@" "$PNA_WORKDIR/"
+}
+
 # Starts an interactive shell in the terminal, then pna in it from its directory
 # (or from PNA_WORKDIR when that is set).
 start_pna() {
@@ -125,7 +136,6 @@ expect_row() {
 expect_not_seen() { screen_text | grep -qF -- "$1" && fail "unexpected: $1"; return 0; }
 
 # The menu bar on row 1 of the main screen.
-MAIN_MENU_BAR=" Utilities  Input  Calculate  Output  Routines  Order"
 
 # Opens a menu by its Alt key, waits for the item's text and picks it by its letter.
 pick_item() {
