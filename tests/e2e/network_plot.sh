@@ -28,12 +28,7 @@ show_plot() {
 start_pna
 dismiss_about_box
 retrieve_design jeppson_2loop.pna
-send M-c
-wait_for "Hardy Cross"
-send h
-wait_for "There are no inconsistencies found in your input data."
-send Enter
-wait_gone "There are no inconsistencies found"
+solve_hardy_cross
 expect_main_screen
 
 show_plot

@@ -18,31 +18,6 @@ DIAMETER_LINE=34
 mkdir "$PNA_WORKDIR/fresh"
 sed "${DIAMETER_LINE}s/6/8/" "$PNA_WORKDIR/jeppson_2loop.pna" > "$PNA_WORKDIR/fresh/jeppson_2loop.pna"
 
-hardy_cross() {
-    send M-c
-    wait_for "Hardy Cross"
-    send h
-    wait_for "$NO_INCONSISTENCIES"
-    send Enter
-    wait_gone "$NO_INCONSISTENCIES"
-    wait_for "$MAIN_MENU_BAR"
-}
-
-# Output > Flow Data into a new file NAME.prn of the working directory.
-flow_data_to_file() {
-    local name=$1
-    send M-o
-    wait_for "Flow Data"
-    send f
-    wait_for "Where would like data printed?"
-    send Down Down Enter
-    wait_for "Enter a file name (no extension)"
-    send -l "$name"
-    send Enter
-    wait_gone "Enter a file name"
-    wait_for_file "$PNA_WORKDIR/$name.prn"
-}
-
 # Columns C1-C2 of the design table's row R, the frame's first (multi-byte)
 # character dropped: window column c is column c there.
 table_cells() { screen_row $(($1 + 5)) | sed 's/^│//' | cut -c "$2-$3"; }
@@ -50,7 +25,7 @@ table_cells() { screen_row $(($1 + 5)) | sed 's/^│//' | cut -c "$2-$3"; }
 start_pna
 dismiss_about_box
 retrieve_design jeppson_2loop.pna
-hardy_cross
+solve_hardy_cross
 
 send M-c
 wait_for "Pipe Design Routine"
@@ -72,7 +47,7 @@ table_cells 3 60 66 | grep -qx ' 8 *' || fail "pipe 3's diameter is not 8"
 send Tab Tab Enter
 wait_gone "Pipe  Node     Flow"
 wait_for "$MAIN_MENU_BAR"
-flow_data_to_file designed
+report_to_new_file f designed
 send C-x
 wait_for "PNA-EXIT=0"
 
@@ -82,8 +57,8 @@ send "clear; cd '$PNA_WORKDIR'" Enter
 restart_pna
 dismiss_about_box
 retrieve_design jeppson_2loop.pna
-hardy_cross
-flow_data_to_file fresh
+solve_hardy_cross
+report_to_new_file f fresh
 send C-x
 wait_for "PNA-AGAIN=0"
 

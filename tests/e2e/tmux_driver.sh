@@ -135,8 +135,6 @@ expect_row() {
 # Fails when the text is anywhere on the screen.
 expect_not_seen() { screen_text | grep -qF -- "$1" && fail "unexpected: $1"; return 0; }
 
-# The menu bar on row 1 of the main screen.
-
 # Opens a menu by its Alt key, waits for the item's text and picks it by its letter.
 pick_item() {
     send "$1"
