@@ -26,17 +26,17 @@ class DesignFileScanner {
 
     // The next run of characters between separators; none left -> code 62.
     std::string_view NextToken() {
-        const std::size_t start = rest_.find_first_not_of(Separators);
-        if (start == std::string_view::npos) throw RunTimeError(InputPastEnd);
-        rest_.remove_prefix(start);
-        const std::size_t end = std::min(rest_.find_first_of(Separators), rest_.size());
-        const std::string_view token = rest_.substr(0, end);
-        rest_.remove_prefix(end);
+        const auto start = std::find_if_not(rest_.begin(), rest_.end(), IsSeparator);
+        if (start == rest_.end()) throw RunTimeError(InputPastEnd);
+        const auto end = std::find_if(start, rest_.end(), IsSeparator);
+        const std::string_view token(start, end);
+        rest_.remove_prefix(static_cast<std::size_t>(end - rest_.begin()));
         return token;
     }
 
   private:
-    static constexpr std::string_view Separators = " ,\r\n";
+    // " ,\r\n", tested directly: find_first_of searches that set anew for every byte.
+    static bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n'; }
     static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     std::string_view rest_;
 };

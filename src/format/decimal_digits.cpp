@@ -35,13 +35,11 @@ DecimalDigits PrintedDigits(double magnitude, int decimals) {
                                                        std::chars_format::scientific, decimals);
     *printed.ptr = '\0';
     // text is "d.ddd...e+XX": one digit, the point, the decimals, the power.
+    const char* const power = text + 2 + decimals;
     DecimalDigits value;
     value.digits.reserve(static_cast<size_t>(decimals) + 1);
-    value.digits += text[0];
-    const char* cursor = text + 2;
-    while (*cursor != 'e')
-        value.digits += *cursor++;
-    value.point = std::atoi(cursor + 1) + 1;
+    value.digits.append(1, text[0]).append(text + 2, static_cast<size_t>(decimals));
+    value.point = std::atoi(power + 1) + 1;
     DropTrailingZeros(value);
     return value;
 }

@@ -1,8 +1,7 @@
 #include "format/format_by_template.hpp"
 
-#include "model/run_time_error.hpp"
 #include "format/field_layout.hpp"
-#include "format/template_fields.hpp"
+#include "model/run_time_error.hpp"
 
 namespace pna {
 namespace {
@@ -18,29 +17,40 @@ struct Visitor {
 
 }  // namespace
 
-std::string FormatByTemplate(std::string_view templ, std::span<const TemplateValue> values) {
-    const std::vector<TemplateField> fields = FindTemplateFields(templ);
+NumberTemplate::NumberTemplate(std::string_view templ)
+    : text_(templ), fields_(FindTemplateFields(templ)) {}
+
+std::string NumberTemplate::Format(std::span<const TemplateValue> values) const {
+    const std::string_view templ = text_;
     if (values.empty())
-        return std::string(templ.substr(0, fields.empty() ? templ.size() : fields[0].start));
-    if (fields.empty()) throw RunTimeError{IllegalFunctionCall};
+        return std::string(templ.substr(0, fields_.empty() ? templ.size() : fields_[0].start));
+    if (fields_.empty()) throw RunTimeError{IllegalFunctionCall};
     std::string text;
     size_t next = 0;
     size_t copied = 0;
     for (const TemplateValue& value : values) {
-        const TemplateField& field = fields[next];
+        const TemplateField& field = fields_[next];
         text.append(templ.substr(copied, field.start - copied));
         text += std::visit(Visitor{field}, value);
         ++next;
-        const size_t literalEnd = next < fields.size() ? fields[next].start : templ.size();
+        const size_t literalEnd = next < fields_.size() ? fields_[next].start : templ.size();
         text.append(templ.substr(field.end, literalEnd - field.end));
         copied = literalEnd;
-        if (next == fields.size()) next = copied = 0;
+        if (next == fields_.size()) next = copied = 0;
     }
     return text;
 }
 
+std::string NumberTemplate::Format(std::initializer_list<TemplateValue> values) const {
+    return Format(std::span<const TemplateValue>(values.begin(), values.size()));
+}
+
+std::string FormatByTemplate(std::string_view templ, std::span<const TemplateValue> values) {
+    return NumberTemplate(templ).Format(values);
+}
+
 std::string FormatByTemplate(std::string_view templ, std::initializer_list<TemplateValue> values) {
-    return FormatByTemplate(templ, std::span<const TemplateValue>(values.begin(), values.size()));
+    return NumberTemplate(templ).Format(values);
 }
 
 }  // namespace pna

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "format/template_fields.hpp"
 
 namespace pna {
 
@@ -14,11 +17,26 @@ namespace pna {
 // value) and, for a double, the exponent letter "D".
 using TemplateValue = std::variant<int16_t, float, double>;
 
-// One value per field from left to right; after each value the literal text up
-// to the next field (or the template's end) is copied, and the template starts
-// again when more values follow. With no values the result is the literal text
-// before the first field. Values but no field, or a field of more than 24
-// positions, fail with code 5; an infinite or NaN value fails with code 6.
+// A template with its fields found once, for a report that lays out every row
+// by the same one. A field of more than 24 positions fails with code 5.
+class NumberTemplate {
+  public:
+    explicit NumberTemplate(std::string_view templ);
+
+    // One value per field from left to right; after each value the literal text
+    // up to the next field (or the template's end) is copied, and the template
+    // starts again when more values follow. With no values the result is the
+    // literal text before the first field. Values but no field fail with code 5;
+    // an infinite or NaN value fails with code 6.
+    std::string Format(std::span<const TemplateValue> values) const;
+    std::string Format(std::initializer_list<TemplateValue> values) const;
+
+  private:
+    std::string text_;
+    std::vector<TemplateField> fields_;
+};
+
+// NumberTemplate(templ).Format(values), for a template used once.
 std::string FormatByTemplate(std::string_view templ, std::span<const TemplateValue> values);
 std::string FormatByTemplate(std::string_view templ, std::initializer_list<TemplateValue> values);
 

@@ -12,11 +12,12 @@ namespace {
 constexpr int UnderlineLength = 76;
 
 // The flow and head-loss columns keep more decimals for the small Metric values.
-std::string RowTemplate(const UnitState& units) {
+NumberTemplate RowTemplate(const UnitState& units) {
     const bool metric = units.UnitSystem == "Metric";
     const std::string flow = metric ? "####.#####" : "######.###";
     const std::string headLoss = metric ? "####.########" : "######.######";
-    return " ###   ##   ##   ###.#  ######.##  " + flow + "   " + flow + "  " + headLoss;
+    return NumberTemplate(" ###   ##   ##   ###.#  ######.##  " + flow + "   " + flow + "  " +
+                          headLoss);
 }
 
 void WriteHeader(const FlowDataTable& table, LineSink& out) {
@@ -49,16 +50,16 @@ void WriteHeader(const FlowDataTable& table, LineSink& out) {
 
 void WriteFlowDataReport(const Network& net, LineSink& out, const PagingPolicy& paging) {
     const FlowDataTable table = FlowDataRows(net);
-    const std::string rowTemplate = RowTemplate(table.units);
+    const NumberTemplate rowTemplate = RowTemplate(table.units);
     ReportPages pages(out, paging, [&] { WriteHeader(table, out); });
     pages.Start();
     out.Text(std::string(UnderlineLength, '_'));  // under the first header only
     out.EndLine();
     for (const FlowDataRow& row : table.rows) {
         const Pipe& pipe = row.pipe;
-        out.Text(FormatByTemplate(
-            rowTemplate, {row.number, pipe.fromNode, pipe.toNode, pipe.diameter, pipe.length,
-                          pipe.calculatedFlow, pipe.assumedFlow, pipe.headLoss}));
+        out.Text(
+            rowTemplate.Format({row.number, pipe.fromNode, pipe.toNode, pipe.diameter, pipe.length,
+                                pipe.calculatedFlow, pipe.assumedFlow, pipe.headLoss}));
         out.EndLine();
         pages.AfterRow(row.number);
     }

@@ -43,10 +43,11 @@ void WriteHeader(const NodeDataTable& table, LineSink& out) {
     Underline(out);
 }
 
-void WriteConnectedPipes(const NodeDataRow& row, LineSink& out) {
+void WriteConnectedPipes(const NodeDataRow& row, const NumberTemplate& pipeTemplate,
+                         LineSink& out) {
     for (size_t i = 0; i < row.pipes.size(); ++i) {
         if (i > 0) out.Text(",");
-        out.Text(FormatByTemplate(PipeTemplate, {row.pipes[i]}));
+        out.Text(pipeTemplate.Format({row.pipes[i]}));
     }
 }
 
@@ -54,14 +55,16 @@ void WriteConnectedPipes(const NodeDataRow& row, LineSink& out) {
 
 void WriteNodeDataReport(const Network& net, LineSink& out, const PagingPolicy& paging) {
     const NodeDataTable table = NodeDataRows(net);
+    const NumberTemplate rowTemplate(RowTemplate);
+    const NumberTemplate pipeTemplate(PipeTemplate);
     ReportPages pages(out, paging, [&] { WriteHeader(table, out); });
     pages.Start();
     for (const NodeDataRow& row : table.rows) {
         const Node& node = row.node;
-        out.Text(FormatByTemplate(RowTemplate,
-                                  {row.number, node.elevation, node.pressureHead, node.totalHead}));
+        out.Text(
+            rowTemplate.Format({row.number, node.elevation, node.pressureHead, node.totalHead}));
         out.Text("   |");
-        WriteConnectedPipes(row, out);
+        WriteConnectedPipes(row, pipeTemplate, out);
         out.EndLine();
         pages.AfterRow(row.number);
     }

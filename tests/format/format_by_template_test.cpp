@@ -134,6 +134,18 @@ TEST(FormatByTemplate, ReportRows) {
     });
 }
 
+// A report lays out every row by one NumberTemplate: each row as if its template
+// were read anew, whatever the rows before it held (an overflow, a recycled pass).
+TEST(NumberTemplate, EveryRowAsByItsOwnTemplate) {
+    const char* const templ = " ###  ####.##";
+    const NumberTemplate rows(templ);
+    const std::vector<std::vector<TemplateValue>> values = {
+        {I(1), 2.5f}, {I(1234), 123456.0f}, {I(3), -1.0f, I(4), 0.125f}, {I(5)}, {}, {I(6), 7.0}};
+    for (const std::vector<TemplateValue>& row : values)
+        EXPECT_EQ(rows.Format(row), FormatByTemplate(templ, row));
+    EXPECT_EQ(rows.Format({I(1234), 123456.0f}), " %1234  %123456.00");
+}
+
 int FailureCode(std::string_view templ, std::vector<TemplateValue> values) {
     return CodeOf([&] { FormatByTemplate(templ, values); });
 }
@@ -145,6 +157,8 @@ TEST(FormatByTemplate, Failures) {
     EXPECT_EQ(FailureCode("no fields", {I(1)}), IllegalFunctionCall);
     EXPECT_EQ(FailureCode("###.#", {NAN}), Overflow);
     EXPECT_EQ(FailureCode("###.#", {INFINITY}), Overflow);
+    EXPECT_EQ(CodeOf([] { NumberTemplate("#########################"); }), IllegalFunctionCall)
+        << "a template too wide fails when it is read, before any value";
 }
 
 }  // namespace
