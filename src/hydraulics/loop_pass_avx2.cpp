@@ -1,7 +1,8 @@
 // The tabled loop correction in AVX2: four entries at a time, the power kernel
-// of derivative_power.hpp lane for lane (the same operations, so the same
-// values, and std::pow where it leaves a lane undecided). Only "avx2" is
-// enabled, not "fma": no product is fused with a sum, as everywhere else.
+// of derivative_power.hpp lane for lane on the same tables (std::pow where it
+// leaves a lane undecided), its steps fused where a fused step is shorter and
+// rounds no worse. Only the kernel fuses, by explicit intrinsics: with
+// -ffp-contract=off no product of the loop's own sums is fused with a sum.
 
 #include <immintrin.h>
 
@@ -12,7 +13,7 @@
 #include "hydraulics/derivative_power.hpp"
 #include "hydraulics/loop_pass.hpp"
 
-#define PNA_AVX2 __attribute__((target("avx2")))
+#define PNA_AVX2 __attribute__((target("avx2,fma")))
 
 namespace pna::loop_pass {
 namespace {
@@ -70,20 +71,20 @@ PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided, __m256d& alterna
 
     const __m256d m = _mm256_castsi256_pd(_mm256_or_si256(
         _mm256_and_si256(bits, Broadcast64(FractionBits)), Broadcast64(uint64_t{1023} << 52)));
-    const __m256d r = _mm256_sub_pd(_mm256_mul_pd(m, reciprocal), Broadcast(1.0));  // exact
+    // m c - 1 is exact (24 by 20 significant bits): fused, the same r in one step.
+    const __m256d r = _mm256_fmsub_pd(m, reciprocal, Broadcast(1.0));
+    // (1 + r)^a - 1 to r^5: the r^6 term stays below 2^-67 of the result.
     const __m256d r2 = _mm256_mul_pd(r, r);
-    const __m256d low = _mm256_add_pd(Broadcast(Series[0]), _mm256_mul_pd(Broadcast(Series[1]), r));
-    const __m256d high =
-        _mm256_add_pd(_mm256_add_pd(Broadcast(Series[2]), _mm256_mul_pd(Broadcast(Series[3]), r)),
-                      _mm256_mul_pd(r2, Broadcast(Series[4])));
-    const __m256d tail = _mm256_add_pd(low, _mm256_mul_pd(r2, high));
-    const __m256d series = _mm256_add_pd(_mm256_mul_pd(Broadcast(double{DerivativeExponent}), r),
-                                         _mm256_mul_pd(r2, tail));
+    const __m256d low = _mm256_fmadd_pd(Broadcast(Series[1]), r, Broadcast(Series[0]));
+    const __m256d high = _mm256_fmadd_pd(Broadcast(Series[3]), r, Broadcast(Series[2]));
+    const __m256d tail = _mm256_fmadd_pd(high, r2, low);
+    const __m256d series =
+        _mm256_fmadd_pd(tail, r2, _mm256_mul_pd(Broadcast(double{DerivativeExponent}), r));
 
     const __m256d head = _mm256_mul_pd(scaleHi, powerHi);  // exact
     const __m256d rest = _mm256_add_pd(_mm256_mul_pd(scaleHi, powerLo),
                                        _mm256_mul_pd(scaleLo, _mm256_add_pd(powerHi, powerLo)));
-    const __m256d small = _mm256_add_pd(_mm256_mul_pd(series, _mm256_add_pd(head, rest)), rest);
+    const __m256d small = _mm256_fmadd_pd(series, _mm256_add_pd(head, rest), rest);
     const __m256d result = _mm256_add_pd(head, small);
     const __m256d error = _mm256_sub_pd(small, _mm256_sub_pd(result, head));  // exact
 
@@ -113,7 +114,7 @@ bool SameSums(float head0, float derivative0, float head1, float derivative1) {
 }  // namespace
 
 bool MachineHasAvx2() {
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 }
 
 PNA_AVX2 int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes],
