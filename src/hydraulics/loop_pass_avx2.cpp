@@ -45,21 +45,38 @@ PNA_AVX2 inline __m256i Broadcast64(uint64_t value) {
     return _mm256_set1_epi64x(static_cast<long long>(value));
 }
 
-// KernelDerivativePowers on four positive finite flows; undecided gets the
-// lanes (bits 0 to 3) it cannot decide, and alternative in those lanes the
-// neighbour of the result on the side of its rounding error (elsewhere the
-// result itself): std::pow gives one of the two (bench/derivative_power_check
-// shows it for every float).
-PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided, __m256d& alternative) {
-    const __m256i bits = _mm256_castpd_si256(q);
-    alignas(32) uint64_t laneBits[Lanes];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(laneBits), bits);
+// The table entries of each lane.
+struct Entries {
     const Split* scale[Lanes];
     const Reduction* reduction[Lanes];
-    for (int lane = 0; lane < Lanes; ++lane) {
-        scale[lane] = &ExponentPowers[static_cast<int>(laneBits[lane] >> 52) - 1023 - MinExponent];
-        reduction[lane] = &Reductions[(laneBits[lane] >> (52 - IndexBits)) & (ReductionCount - 1)];
-    }
+};
+
+// A lane's entries from the bits of its flow as a double: any positive finite float.
+inline void EntriesOfDouble(uint64_t bits, int lane, Entries& entries) {
+    entries.scale[lane] = &ExponentPowers[static_cast<int>(bits >> 52) - 1023 - MinExponent];
+    entries.reduction[lane] = &Reductions[(bits >> (52 - IndexBits)) & (ReductionCount - 1)];
+}
+
+// The same entries from the bits of a normal float of either sign, whose exponent and
+// top fraction bits are its double's; they are taken as the flow is loaded, without
+// waiting for its conversion. Any other float gets entries in the tables, not its own.
+inline void EntriesOfFloat(uint32_t bits, int lane, Entries& entries) {
+    constexpr uint32_t FloatExponentBits = 0xff;
+    entries.scale[lane] =
+        &ExponentPowers[static_cast<int>((bits >> 23) & FloatExponentBits) - 127 - MinExponent];
+    entries.reduction[lane] = &Reductions[(bits >> (23 - IndexBits)) & (ReductionCount - 1)];
+}
+
+// KernelDerivativePowers on four positive finite flows, given their entries;
+// undecided gets the lanes (bits 0 to 3) it cannot decide, and alternative in
+// those lanes the neighbour of the result on the side of its rounding error
+// (elsewhere the result itself): std::pow gives one of the two
+// (bench/derivative_power_check shows it for every float).
+PNA_AVX2 inline __m256d KernelPowers(__m256d q, const Entries& entries, int& undecided,
+                                     __m256d& alternative) {
+    const __m256i bits = _mm256_castpd_si256(q);
+    const Split* const(&scale)[Lanes] = entries.scale;
+    const Reduction* const(&reduction)[Lanes] = entries.reduction;
     const __m256d scaleHi = _mm256_setr_pd(scale[0]->hi, scale[1]->hi, scale[2]->hi, scale[3]->hi);
     const __m256d scaleLo = _mm256_setr_pd(scale[0]->lo, scale[1]->lo, scale[2]->lo, scale[3]->lo);
     const __m256d reciprocal = _mm256_setr_pd(reduction[0]->reciprocal, reduction[1]->reciprocal,
@@ -119,9 +136,18 @@ bool MachineHasAvx2() {
 
 PNA_AVX2 int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes],
                               double (&alternative)[Lanes]) {
+    // Normal flows as the passes take them.
+    Entries entries;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        if (q[lane] >= FLT_MIN)
+            EntriesOfFloat(std::bit_cast<uint32_t>(q[lane]), lane, entries);
+        else
+            EntriesOfDouble(std::bit_cast<uint64_t>(double{q[lane]}), lane, entries);
+    }
     int undecided = 0;
     __m256d other;
-    _mm256_storeu_pd(power, KernelPowers(_mm256_cvtps_pd(_mm_loadu_ps(q)), undecided, other));
+    _mm256_storeu_pd(power,
+                     KernelPowers(_mm256_cvtps_pd(_mm_loadu_ps(q)), entries, undecided, other));
     _mm256_storeu_pd(alternative, other);
     return undecided;
 }
@@ -140,9 +166,15 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
     __m256d largest = zero;
     __m256d subnormal = zero;
     for (int i = 0; i < loop.padded; i += Lanes) {
-        const __m256d q =
-            _mm256_cvtps_pd(_mm_setr_ps(flow[loop.pipe[i]], flow[loop.pipe[i + 1]],
-                                        flow[loop.pipe[i + 2]], flow[loop.pipe[i + 3]]));
+        // The entries of a flow of 0 or a subnormal one are not its own: the
+        // first's power is not used, and a loop with the second is left to CorrectLoop.
+        float lane[Lanes];
+        Entries entries;
+        for (int j = 0; j < Lanes; ++j) {
+            lane[j] = flow[loop.pipe[i + j]];
+            EntriesOfFloat(std::bit_cast<uint32_t>(lane[j]), j, entries);
+        }
+        const __m256d q = _mm256_cvtps_pd(_mm_setr_ps(lane[0], lane[1], lane[2], lane[3]));
         _mm256_store_pd(current.data() + i, q);
         const __m256d size = _mm256_andnot_pd(signBit, q);
         const __m256d noFlow = _mm256_cmp_pd(size, zero, _CMP_EQ_OQ);
@@ -158,7 +190,7 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
 
         int undecided = 0;
         __m256d alternative;
-        __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow),
+        __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow), entries,
                                      undecided, alternative);
         const __m256d slope = _mm256_loadu_pd(loop.slope + i);
         // A pipe without flow adds nothing.
