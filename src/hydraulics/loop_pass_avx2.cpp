@@ -9,6 +9,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 
 #include "hydraulics/derivative_power.hpp"
 #include "hydraulics/loop_pass.hpp"
@@ -67,6 +68,21 @@ inline void EntriesOfFloat(uint32_t bits, int lane, Entries& entries) {
     entries.reduction[lane] = &Reductions[(bits >> (23 - IndexBits)) & (ReductionCount - 1)];
 }
 
+// The two neighbouring doubles at each lane's address, as the vector of the
+// first ones and that of the second: one load a lane and few shuffles.
+PNA_AVX2 inline void LoadPairs(const double* lane0, const double* lane1, const double* lane2,
+                               const double* lane3, __m256d& first, __m256d& second) {
+    const __m256d even =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(lane0)), _mm_loadu_pd(lane2), 1);
+    const __m256d odd =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(lane1)), _mm_loadu_pd(lane3), 1);
+    first = _mm256_unpacklo_pd(even, odd);
+    second = _mm256_unpackhi_pd(even, odd);
+}
+// The pairs the kernel loads.
+static_assert(offsetof(Split, lo) == sizeof(double));
+static_assert(offsetof(Reduction, power) + offsetof(Split, hi) == sizeof(double));
+
 // KernelDerivativePowers on four positive finite flows, given their entries;
 // undecided gets the lanes (bits 0 to 3) it cannot decide, and alternative in
 // those lanes the neighbour of the result on the side of its rounding error
@@ -77,12 +93,10 @@ PNA_AVX2 inline __m256d KernelPowers(__m256d q, const Entries& entries, int& und
     const __m256i bits = _mm256_castpd_si256(q);
     const Split* const(&scale)[Lanes] = entries.scale;
     const Reduction* const(&reduction)[Lanes] = entries.reduction;
-    const __m256d scaleHi = _mm256_setr_pd(scale[0]->hi, scale[1]->hi, scale[2]->hi, scale[3]->hi);
-    const __m256d scaleLo = _mm256_setr_pd(scale[0]->lo, scale[1]->lo, scale[2]->lo, scale[3]->lo);
-    const __m256d reciprocal = _mm256_setr_pd(reduction[0]->reciprocal, reduction[1]->reciprocal,
-                                              reduction[2]->reciprocal, reduction[3]->reciprocal);
-    const __m256d powerHi = _mm256_setr_pd(reduction[0]->power.hi, reduction[1]->power.hi,
-                                           reduction[2]->power.hi, reduction[3]->power.hi);
+    __m256d scaleHi, scaleLo, reciprocal, powerHi;
+    LoadPairs(&scale[0]->hi, &scale[1]->hi, &scale[2]->hi, &scale[3]->hi, scaleHi, scaleLo);
+    LoadPairs(&reduction[0]->reciprocal, &reduction[1]->reciprocal, &reduction[2]->reciprocal,
+              &reduction[3]->reciprocal, reciprocal, powerHi);
     const __m256d powerLo = _mm256_setr_pd(reduction[0]->power.lo, reduction[1]->power.lo,
                                            reduction[2]->power.lo, reduction[3]->power.lo);
 
