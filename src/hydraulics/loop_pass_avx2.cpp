@@ -204,12 +204,12 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
 
         int undecided = 0;
         __m256d alternative;
-        __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow), entries,
-                                     undecided, alternative);
-        const __m256d slope = _mm256_loadu_pd(loop.slope + i);
-        // A pipe without flow adds nothing.
-        power = _mm256_andnot_pd(noFlow, power);
-        alternative = _mm256_andnot_pd(noFlow, alternative);
+        const __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow),
+                                           entries, undecided, alternative);
+        // A pipe without flow adds nothing, and no mask waits for the power: its
+        // head term is its flow of 0 times a finite power (a sum that starts at +0
+        // takes no sign from a -0), its slope is taken as 0.
+        const __m256d slope = _mm256_andnot_pd(noFlow, _mm256_loadu_pd(loop.slope + i));
         _mm256_store_pd(headTerm.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, power)));
         _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
         _mm256_store_pd(otherHead.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, alternative)));
