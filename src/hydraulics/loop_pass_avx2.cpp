@@ -31,9 +31,6 @@ using namespace derivative_power;
 constexpr double SumBoundLimit = FLT_MAX / 4.0;
 constexpr double SmallestTabledFlow = FLT_MIN;
 
-// A pipe without flow takes the power of 2, which is never used.
-constexpr double UnusedFlow = 2;
-
 constexpr uint64_t FractionBits = (uint64_t{1} << 52) - 1;
 constexpr uint64_t ExponentBits = uint64_t{0x7ff} << 52;
 constexpr uint64_t SignBit = uint64_t{1} << 63;
@@ -204,11 +201,11 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
 
         int undecided = 0;
         __m256d alternative;
-        const __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow),
-                                           entries, undecided, alternative);
         // A pipe without flow adds nothing, and no mask waits for the power: its
-        // head term is its flow of 0 times a finite power (a sum that starts at +0
-        // takes no sign from a -0), its slope is taken as 0.
+        // power is finite (from the entries of 0 bits, m = 1), its head term that
+        // times its flow of 0 (a sum that starts at +0 takes no sign from a -0),
+        // and its slope is taken as 0.
+        const __m256d power = KernelPowers(size, entries, undecided, alternative);
         const __m256d slope = _mm256_andnot_pd(noFlow, _mm256_loadu_pd(loop.slope + i));
         _mm256_store_pd(headTerm.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, power)));
         _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
