@@ -2,7 +2,7 @@
 // finite float, in both lanes, and where the machine has AVX2 the four-lane
 // kernel of the tabled passes in each of its lanes, on up to eight cores.
 // Prints the mismatches (the proof that the kernels store what std::pow stores)
-// and how often std::pow had to decide.
+// and how often std::pow had to decide, or the four-lane kernel left a lane undecided.
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +27,7 @@ constexpr unsigned MaxWorkers = 8;  // a shared machine
 struct Tally {
     uint64_t mismatches = 0;
     uint64_t decidedByPow = 0;
+    uint64_t fourLaneUndecided = 0;
     uint32_t firstMismatch = 0;
 };
 
@@ -34,9 +35,10 @@ const bool avx2 = pna::loop_pass::MachineHasAvx2();
 
 // The float in lane bits % 4 of the four-lane kernel, beside its neighbours;
 // where the kernel decides a lane its value must be std::pow's, and where it
-// does not, std::pow's must be its value or its alternative.
+// does not, std::pow's must be its value or its alternative. Returns whether
+// the lane was left undecided.
 template <typename Count>
-void CheckFourLanes(uint32_t bits, Count& count) {
+bool CheckFourLanes(uint32_t bits, Count& count) {
     using pna::loop_pass::Lanes;
     float q[Lanes];
     const uint32_t lane = bits % Lanes;
@@ -49,10 +51,11 @@ void CheckFourLanes(uint32_t bits, Count& count) {
     const int undecided = pna::loop_pass::KernelPowersAvx2(q, power, alternative);
     if ((undecided >> lane & 1) == 0) {
         count(bits, power[lane]);
-        return;
+        return false;
     }
     const double expected = std::pow(double{q[lane]}, double{pna::DerivativeExponent});
     if (expected != power[lane]) count(bits, alternative[lane]);
+    return true;
 }
 
 // Each float in both lanes of the kernel: in lane 0 beside its successor, in
@@ -76,7 +79,7 @@ Tally CheckRange(uint32_t first, uint32_t last) {
         count(neighbour, power[1]);
         double kernel[2];
         if ((pna::KernelDerivativePowers(q, next, kernel) & 1) != 0) ++tally.decidedByPow;
-        if (avx2) CheckFourLanes(bits, count);
+        if (avx2 && CheckFourLanes(bits, count)) ++tally.fourLaneUndecided;
         if (bits == last) break;
     }
     return tally;
@@ -101,6 +104,7 @@ int main() {
                     tallies[w].firstMismatch = part.firstMismatch;
                 tallies[w].mismatches += part.mismatches;
                 tallies[w].decidedByPow += part.decidedByPow;
+                tallies[w].fourLaneUndecided += part.fourLaneUndecided;
             }
         });
     }
@@ -111,12 +115,17 @@ int main() {
         if (t.mismatches != 0 && total.mismatches == 0) total.firstMismatch = t.firstMismatch;
         total.mismatches += t.mismatches;
         total.decidedByPow += t.decidedByPow;
+        total.fourLaneUndecided += t.fourLaneUndecided;
     }
     const uint64_t inputs = uint64_t{LastFinite} - FirstPositive + 1;
     std::printf("four_lane_kernel=%s ", avx2 ? "checked" : "absent");
     std::printf("inputs=%" PRIu64 " mismatches=%" PRIu64 " decided_by_pow=%" PRIu64 " (%.3f%%)\n",
                 inputs, total.mismatches, total.decidedByPow,
                 100.0 * static_cast<double>(total.decidedByPow) / static_cast<double>(inputs));
+    if (avx2)
+        std::printf(
+            "four_lane_undecided=%" PRIu64 " (%.3f%%)\n", total.fourLaneUndecided,
+            100.0 * static_cast<double>(total.fourLaneUndecided) / static_cast<double>(inputs));
     if (total.mismatches != 0)
         std::printf("first mismatch at float bits 0x%08" PRIx32 "\n", total.firstMismatch);
     return total.mismatches == 0 ? 0 : 1;

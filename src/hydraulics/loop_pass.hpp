@@ -44,7 +44,7 @@ struct TabledLoop {
 // which the tables' arithmetic cannot fail (the caller takes CorrectLoop).
 using LoopKernel = bool (*)(const TabledLoop& loop, PipeValues& flow, double& dq);
 
-// With AVX2, for machines that have it.
+// With AVX2 and FMA, for machines that have them.
 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq);
 bool MachineHasAvx2();
 // The AVX2 pass's q^0.85 kernel on four positive finite flows; returns

@@ -1,18 +1,20 @@
 // The tabled loop correction in AVX2: four entries at a time, the power kernel
-// of derivative_power.hpp lane for lane (the same operations, so the same
-// values, and std::pow where it leaves a lane undecided). Only "avx2" is
-// enabled, not "fma": no product is fused with a sum, as everywhere else.
+// of derivative_power.hpp lane for lane on the same tables (std::pow where it
+// leaves a lane undecided), its steps fused where a fused step is shorter and
+// rounds no worse. Only the kernel fuses, by explicit intrinsics: with
+// -ffp-contract=off no product of the loop's own sums is fused with a sum.
 
 #include <immintrin.h>
 
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 
 #include "hydraulics/derivative_power.hpp"
 #include "hydraulics/loop_pass.hpp"
 
-#define PNA_AVX2 __attribute__((target("avx2")))
+#define PNA_AVX2 __attribute__((target("avx2,fma")))
 
 namespace pna::loop_pass {
 namespace {
@@ -29,9 +31,6 @@ using namespace derivative_power;
 constexpr double SumBoundLimit = FLT_MAX / 4.0;
 constexpr double SmallestTabledFlow = FLT_MIN;
 
-// A pipe without flow takes the power of 2, which is never used.
-constexpr double UnusedFlow = 2;
-
 constexpr uint64_t FractionBits = (uint64_t{1} << 52) - 1;
 constexpr uint64_t ExponentBits = uint64_t{0x7ff} << 52;
 constexpr uint64_t SignBit = uint64_t{1} << 63;
@@ -44,46 +43,76 @@ PNA_AVX2 inline __m256i Broadcast64(uint64_t value) {
     return _mm256_set1_epi64x(static_cast<long long>(value));
 }
 
-// KernelDerivativePowers on four positive finite flows; undecided gets the
-// lanes (bits 0 to 3) it cannot decide, and alternative in those lanes the
-// neighbour of the result on the side of its rounding error (elsewhere the
-// result itself): std::pow gives one of the two (bench/derivative_power_check
-// shows it for every float).
-PNA_AVX2 inline __m256d KernelPowers(__m256d q, int& undecided, __m256d& alternative) {
-    const __m256i bits = _mm256_castpd_si256(q);
-    alignas(32) uint64_t laneBits[Lanes];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(laneBits), bits);
+// The table entries of each lane.
+struct Entries {
     const Split* scale[Lanes];
     const Reduction* reduction[Lanes];
-    for (int lane = 0; lane < Lanes; ++lane) {
-        scale[lane] = &ExponentPowers[static_cast<int>(laneBits[lane] >> 52) - 1023 - MinExponent];
-        reduction[lane] = &Reductions[(laneBits[lane] >> (52 - IndexBits)) & (ReductionCount - 1)];
-    }
-    const __m256d scaleHi = _mm256_setr_pd(scale[0]->hi, scale[1]->hi, scale[2]->hi, scale[3]->hi);
-    const __m256d scaleLo = _mm256_setr_pd(scale[0]->lo, scale[1]->lo, scale[2]->lo, scale[3]->lo);
-    const __m256d reciprocal = _mm256_setr_pd(reduction[0]->reciprocal, reduction[1]->reciprocal,
-                                              reduction[2]->reciprocal, reduction[3]->reciprocal);
-    const __m256d powerHi = _mm256_setr_pd(reduction[0]->power.hi, reduction[1]->power.hi,
-                                           reduction[2]->power.hi, reduction[3]->power.hi);
+};
+
+// A lane's entries from the bits of its flow as a double: any positive finite float.
+inline void EntriesOfDouble(uint64_t bits, int lane, Entries& entries) {
+    entries.scale[lane] = &ExponentPowers[static_cast<int>(bits >> 52) - 1023 - MinExponent];
+    entries.reduction[lane] = &Reductions[(bits >> (52 - IndexBits)) & (ReductionCount - 1)];
+}
+
+// The same entries from the bits of a normal float of either sign, whose exponent and
+// top fraction bits are its double's; they are taken as the flow is loaded, without
+// waiting for its conversion. Any other float gets entries in the tables, not its own.
+inline void EntriesOfFloat(uint32_t bits, int lane, Entries& entries) {
+    constexpr uint32_t FloatExponentBits = 0xff;
+    entries.scale[lane] =
+        &ExponentPowers[static_cast<int>((bits >> 23) & FloatExponentBits) - 127 - MinExponent];
+    entries.reduction[lane] = &Reductions[(bits >> (23 - IndexBits)) & (ReductionCount - 1)];
+}
+
+// The two neighbouring doubles at each lane's address, as the vector of the
+// first ones and that of the second: one load a lane and few shuffles.
+PNA_AVX2 inline void LoadPairs(const double* lane0, const double* lane1, const double* lane2,
+                               const double* lane3, __m256d& first, __m256d& second) {
+    const __m256d even =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(lane0)), _mm_loadu_pd(lane2), 1);
+    const __m256d odd =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(lane1)), _mm_loadu_pd(lane3), 1);
+    first = _mm256_unpacklo_pd(even, odd);
+    second = _mm256_unpackhi_pd(even, odd);
+}
+// The pairs the kernel loads.
+static_assert(offsetof(Split, lo) == sizeof(double));
+static_assert(offsetof(Reduction, power) + offsetof(Split, hi) == sizeof(double));
+
+// KernelDerivativePowers on four positive finite flows, given their entries;
+// undecided gets the lanes (bits 0 to 3) it cannot decide, and alternative in
+// those lanes the neighbour of the result on the side of its rounding error
+// (elsewhere the result itself): std::pow gives one of the two
+// (bench/derivative_power_check shows it for every float).
+PNA_AVX2 inline __m256d KernelPowers(__m256d q, const Entries& entries, int& undecided,
+                                     __m256d& alternative) {
+    const __m256i bits = _mm256_castpd_si256(q);
+    const Split* const(&scale)[Lanes] = entries.scale;
+    const Reduction* const(&reduction)[Lanes] = entries.reduction;
+    __m256d scaleHi, scaleLo, reciprocal, powerHi;
+    LoadPairs(&scale[0]->hi, &scale[1]->hi, &scale[2]->hi, &scale[3]->hi, scaleHi, scaleLo);
+    LoadPairs(&reduction[0]->reciprocal, &reduction[1]->reciprocal, &reduction[2]->reciprocal,
+              &reduction[3]->reciprocal, reciprocal, powerHi);
     const __m256d powerLo = _mm256_setr_pd(reduction[0]->power.lo, reduction[1]->power.lo,
                                            reduction[2]->power.lo, reduction[3]->power.lo);
 
     const __m256d m = _mm256_castsi256_pd(_mm256_or_si256(
         _mm256_and_si256(bits, Broadcast64(FractionBits)), Broadcast64(uint64_t{1023} << 52)));
-    const __m256d r = _mm256_sub_pd(_mm256_mul_pd(m, reciprocal), Broadcast(1.0));  // exact
+    // m c - 1 is exact (24 by 20 significant bits): fused, the same r in one step.
+    const __m256d r = _mm256_fmsub_pd(m, reciprocal, Broadcast(1.0));
+    // (1 + r)^a - 1 to r^5: the r^6 term stays below 2^-67 of the result.
     const __m256d r2 = _mm256_mul_pd(r, r);
-    const __m256d low = _mm256_add_pd(Broadcast(Series[0]), _mm256_mul_pd(Broadcast(Series[1]), r));
-    const __m256d high =
-        _mm256_add_pd(_mm256_add_pd(Broadcast(Series[2]), _mm256_mul_pd(Broadcast(Series[3]), r)),
-                      _mm256_mul_pd(r2, Broadcast(Series[4])));
-    const __m256d tail = _mm256_add_pd(low, _mm256_mul_pd(r2, high));
-    const __m256d series = _mm256_add_pd(_mm256_mul_pd(Broadcast(double{DerivativeExponent}), r),
-                                         _mm256_mul_pd(r2, tail));
+    const __m256d low = _mm256_fmadd_pd(Broadcast(Series[1]), r, Broadcast(Series[0]));
+    const __m256d high = _mm256_fmadd_pd(Broadcast(Series[3]), r, Broadcast(Series[2]));
+    const __m256d tail = _mm256_fmadd_pd(high, r2, low);
+    const __m256d series =
+        _mm256_fmadd_pd(tail, r2, _mm256_mul_pd(Broadcast(double{DerivativeExponent}), r));
 
     const __m256d head = _mm256_mul_pd(scaleHi, powerHi);  // exact
     const __m256d rest = _mm256_add_pd(_mm256_mul_pd(scaleHi, powerLo),
                                        _mm256_mul_pd(scaleLo, _mm256_add_pd(powerHi, powerLo)));
-    const __m256d small = _mm256_add_pd(_mm256_mul_pd(series, _mm256_add_pd(head, rest)), rest);
+    const __m256d small = _mm256_fmadd_pd(series, _mm256_add_pd(head, rest), rest);
     const __m256d result = _mm256_add_pd(head, small);
     const __m256d error = _mm256_sub_pd(small, _mm256_sub_pd(result, head));  // exact
 
@@ -113,14 +142,23 @@ bool SameSums(float head0, float derivative0, float head1, float derivative1) {
 }  // namespace
 
 bool MachineHasAvx2() {
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 }
 
 PNA_AVX2 int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes],
                               double (&alternative)[Lanes]) {
+    // Normal flows as the passes take them.
+    Entries entries;
+    for (int lane = 0; lane < Lanes; ++lane) {
+        if (q[lane] >= FLT_MIN)
+            EntriesOfFloat(std::bit_cast<uint32_t>(q[lane]), lane, entries);
+        else
+            EntriesOfDouble(std::bit_cast<uint64_t>(double{q[lane]}), lane, entries);
+    }
     int undecided = 0;
     __m256d other;
-    _mm256_storeu_pd(power, KernelPowers(_mm256_cvtps_pd(_mm_loadu_ps(q)), undecided, other));
+    _mm256_storeu_pd(power,
+                     KernelPowers(_mm256_cvtps_pd(_mm_loadu_ps(q)), entries, undecided, other));
     _mm256_storeu_pd(alternative, other);
     return undecided;
 }
@@ -139,9 +177,15 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
     __m256d largest = zero;
     __m256d subnormal = zero;
     for (int i = 0; i < loop.padded; i += Lanes) {
-        const __m256d q =
-            _mm256_cvtps_pd(_mm_setr_ps(flow[loop.pipe[i]], flow[loop.pipe[i + 1]],
-                                        flow[loop.pipe[i + 2]], flow[loop.pipe[i + 3]]));
+        // The entries of a flow of 0 or a subnormal one are not its own: the
+        // first's power is not used, and a loop with the second is left to CorrectLoop.
+        float lane[Lanes];
+        Entries entries;
+        for (int j = 0; j < Lanes; ++j) {
+            lane[j] = flow[loop.pipe[i + j]];
+            EntriesOfFloat(std::bit_cast<uint32_t>(lane[j]), j, entries);
+        }
+        const __m256d q = _mm256_cvtps_pd(_mm_setr_ps(lane[0], lane[1], lane[2], lane[3]));
         _mm256_store_pd(current.data() + i, q);
         const __m256d size = _mm256_andnot_pd(signBit, q);
         const __m256d noFlow = _mm256_cmp_pd(size, zero, _CMP_EQ_OQ);
@@ -157,12 +201,12 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
 
         int undecided = 0;
         __m256d alternative;
-        __m256d power = KernelPowers(_mm256_blendv_pd(size, Broadcast(UnusedFlow), noFlow),
-                                     undecided, alternative);
-        const __m256d slope = _mm256_loadu_pd(loop.slope + i);
-        // A pipe without flow adds nothing.
-        power = _mm256_andnot_pd(noFlow, power);
-        alternative = _mm256_andnot_pd(noFlow, alternative);
+        // A pipe without flow adds nothing, and no mask waits for the power: its
+        // power is finite (from the entries of 0 bits, m = 1), its head term that
+        // times its flow of 0 (a sum that starts at +0 takes no sign from a -0),
+        // and its slope is taken as 0.
+        const __m256d power = KernelPowers(size, entries, undecided, alternative);
+        const __m256d slope = _mm256_andnot_pd(noFlow, _mm256_loadu_pd(loop.slope + i));
         _mm256_store_pd(headTerm.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, power)));
         _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
         _mm256_store_pd(otherHead.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, alternative)));
