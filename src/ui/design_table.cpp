@@ -74,6 +74,7 @@ class DesignTableEditor {
 
     Toolkit& tk_;
     DesignTable& table_;
+    std::array<std::string, kColumns.size()> openedText_;  // of the current row's fields
     int rowCount_;
     int shown_;
     int current_ = 1;
@@ -210,10 +211,14 @@ void DesignTableEditor::MoveBy(int rows) {
     OpenFields();
 }
 
+// A field left as it was opened keeps its value whole: its text shows only as
+// many characters as the field is wide, which would read back as another number.
 void DesignTableEditor::StoreCurrentRow() {
     DesignRow& row = Row(current_);
-    for (size_t k = 0; k < kColumns.size(); ++k)
-        row.values[k] = ToSingle(NumberFromText(tk_.EditFieldText(static_cast<int>(k) + 1)));
+    for (size_t k = 0; k < kColumns.size(); ++k) {
+        const std::string text = tk_.EditFieldText(static_cast<int>(k) + 1);
+        if (text != openedText_[k]) row.values[k] = ToSingle(NumberFromText(text));
+    }
 }
 
 void DesignTableEditor::DrawRows() {
@@ -238,8 +243,11 @@ void DesignTableEditor::OpenFields() {
     const DesignRow& row = Row(current_);
     for (size_t k = 0; k < kColumns.size(); ++k) {
         const auto [col, width] = kColumns[k];
-        tk_.OpenEditField(static_cast<int>(k) + 1, NumberText(row.values[k]),
-                          screenRow_ + kHeaderRows, col, Yellow, Blue, width, width);
+        // One column short of the field, so that the cursor after the text leaves
+        // its head on view and a key typed there finds room.
+        openedText_[k] = NumberText(row.values[k]).substr(0, static_cast<size_t>(width - 1));
+        tk_.OpenEditField(static_cast<int>(k) + 1, openedText_[k], screenRow_ + kHeaderRows, col,
+                          Yellow, Blue, width, width);
     }
 }
 

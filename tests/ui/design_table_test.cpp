@@ -303,6 +303,25 @@ TEST_F(DesignTableTest, AnUntouchedRowKeepsItsLongValues) {
     EXPECT_EQ(table.rows[0].values, before);
 }
 
+// The current row's field shows the head of a long value, as the other rows
+// do, and takes typing once the user has made room in it.
+TEST_F(DesignTableTest, ALongValueInTheCurrentRowShowsItsHeadAndCanBeRetyped) {
+    DesignTable table = Table(3);
+    table.rows[0].values = {2000.0006f, -1.234567E-05f, 0.1f};
+    term.Key(KeyEsc);
+    Edit(table);
+    const CellScreen& s = Wait(0);
+    EXPECT_EQ(Text(s, 6, kValueCols[0], 7), " 2000. ");
+    EXPECT_EQ(Text(s, 6, kValueCols[1], 7), "-1.234 ");
+
+    table.rows[0].values = {2000.0006f, -1.234567E-05f, 0.1f};
+    term.Key(KeyBackspace).Key(KeyBackspace).Key(KeyBackspace).Keys("12");
+    term.Key(KeyTab).Key(KeyEnter);
+    EXPECT_EQ(Edit(table), DesignCalculate);
+    EXPECT_EQ(table.rows[0].values[0], 2012.0f);
+    EXPECT_EQ(table.rows[0].values[1], -1.234567E-05f);  // untouched: kept whole
+}
+
 TEST_F(DesignTableTest, TabHighlightsOneButtonAtATime) {
     DesignTable table = Table(3);
     term.Key(KeyTab).Key(KeyTab).Key(KeyEsc);
