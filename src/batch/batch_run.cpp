@@ -18,8 +18,11 @@
 namespace pna {
 namespace {
 
+// The alert's message and, where the code has one, its meaning: a batch run's
+// reader has no screen around the words to tell them what happened.
 std::string Because(const RunTimeError& error) {
-    return " (" + RunTimeErrorMessage(error.code()) + ")";
+    const std::string meaning = RunTimeErrorMeaning(error.code());
+    return " (" + RunTimeErrorMessage(error.code()) + (meaning.empty() ? "" : ": " + meaning) + ")";
 }
 
 SolveSummary Analyse(Network& net, const BatchOptions& options) {

@@ -21,7 +21,37 @@ constexpr ErrorMessage kMessages[] = {
     {PathNotFound, "Disk Access Error, Check your Disk"},
 };
 
+// Every code the program's operations can meet, by what it means.
+constexpr ErrorMessage kMeanings[] = {
+    {IllegalFunctionCall, "a mathematical function outside its domain"},
+    {Overflow, "a number beyond its range"},
+    {SubscriptOutOfRange, "a count or number beyond the network's tables"},
+    {DivisionByZero, "division by zero"},
+    {DeviceTimeout, "the device timed out"},
+    {DeviceFault, "device fault"},
+    {OutOfPaper, "out of paper"},
+    {BadFileNumber, "a file not open"},
+    {FileNotFound, "file not found"},
+    {DeviceIoError, "input/output error"},
+    {DiskFull, "disk full"},
+    {InputPastEnd, "the file ends too early"},
+    {BadFileName, "bad file name"},
+    {DeviceUnavailable, "device unavailable"},
+    {PermissionDenied, "permission denied"},
+    {DiskNotReady, "disk not ready"},
+    {DiskMediaError, "disk media error"},
+    {PathFileAccessError, "path or file access error"},
+    {PathNotFound, "path not found"},
+};
+
 }  // namespace
+
+std::string RunTimeErrorMeaning(int code) {
+    for (const ErrorMessage& entry : kMeanings) {
+        if (entry.code == code) return entry.message;
+    }
+    return {};
+}
 
 std::string RunTimeErrorMessage(int code) {
     for (const ErrorMessage& entry : kMessages) {

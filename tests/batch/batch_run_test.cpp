@@ -93,14 +93,14 @@ TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
     const Case cases[] = {
         {"missing file",
          [](const TempDir& dir) { return dir / "absent.pna"; },
-         {loadProblem + " 53 error occurred)"}},
+         {loadProblem + " 53 error occurred: file not found)"}},
         {"corrupt file",
          [](const TempDir& dir) {
              const std::string bytes = FileBytes(ExamplePath("jeppson_2loop"));
              WriteBytes(dir / "cut.pna", bytes.substr(0, bytes.size() / 2));
              return dir / "cut.pna";
          },
-         {loadProblem + " 62 error occurred)"}},
+         {loadProblem + " 62 error occurred: the file ends too early)"}},
         {"unbalanced",
          [](const TempDir& dir) {
              return ChangedExample(dir, [](Network& net) { net.nodes[2].inflow -= 1; });
