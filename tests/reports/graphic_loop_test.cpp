@@ -3,6 +3,7 @@
 
 #include "reports/graphic_loop.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,14 @@ struct PipeSpec {
 class GraphicLoopTest : public AppTest {
   protected:
     GraphicLoopTest() {
-        app.net.units = UnitState{"English", "Feet", "cfs", "in", 4.728f, 1e-5f};
+        NewNetwork();
         app.tk.console().Color(15, 1);
         app.tk.console().Cls();
+    }
+
+    void NewNetwork() {
+        app.net = Network{};
+        app.net.units = UnitState{"English", "Feet", "cfs", "in", 4.728f, 1e-5f};
     }
 
     void AddPipes(const std::vector<PipeSpec>& pipes) {
@@ -68,6 +74,11 @@ class GraphicLoopTest : public AppTest {
             }
         }
     }
+    struct Arrow {
+        int row;
+        int col;
+        unsigned char glyph;
+    };
     // The arrow glyph at a cell, in yellow on blue.
     static void ExpectArrow(const CellScreen& s, int row, int col, unsigned char glyph) {
         EXPECT_EQ(s.At(row, col).ch, glyph) << "row " << row << ", col " << col;
@@ -167,6 +178,124 @@ TEST_F(GraphicLoopTest, ASixPipeLoopHasItsSixthPipeAtTheBottomMiddleAndNodesCove
         EXPECT_EQ(s.At(row, col).ch, GlyphFullBlock) << row << ", " << col;
     EXPECT_EQ(s.At(12, 60).ch, GlyphDoubleVertical);  // place 6 is not drawn
     EXPECT_EQ(s.At(18, 39).ch, GlyphDoubleHorizontal);
+}
+
+TEST_F(GraphicLoopTest, LoopsOfFourFiveSevenAndEightPipesPutEveryPipeAndNodeAtItsPlace) {
+    // A ring of pipes: the loop's k-th entry runs from ring[k] to ring[k + 1]
+    // (the last back to ring[0]), a negative entry on a pipe entered the other way.
+    struct RingCase {
+        std::vector<float> entries;
+        std::vector<int> ring;
+        std::vector<Expected> labels;  // every pipe's and node's
+        std::vector<Arrow> arrows;     // those no node text covers
+    };
+
+    // Pipe and node numbers differ from their places and from k, and the entries
+    // mix signs, so a place, a start or end node or an arrow taken wrongly shows.
+    const RingCase cases[] = {
+        {{2, -4, 1, -3},
+         {3, 1, 4, 2},
+         {{11, 8, "Pipe  2 "},
+          {5, 35, "Pipe  4 "},
+          {11, 68, "Pipe  1 "},
+          {19, 35, "Pipe  3 "},
+          {19, 8, "Node  3 "},
+          {5, 8, " Node  1 "},
+          {5, 63, "Node  4 "},
+          {19, 63, " Node  2 "}},
+         {{12, 16, GlyphArrowUp},
+          {6, 45, GlyphArrowLeft},
+          {12, 75, GlyphArrowDown},
+          {20, 45, GlyphArrowRight}}},
+        {{-3, 5, 1, -2, 4},
+         {2, 5, 1, 4, 3},
+         {{15, 8, "Pipe  3 "},
+          {8, 8, "Pipe  5 "},
+          {5, 35, "Pipe  1 "},
+          {11, 68, "Pipe  2 "},
+          {19, 35, "Pipe  4 "},
+          {19, 8, "Node  2 "},
+          {12, 8, "Node  5 "},
+          {5, 8, " Node  1 "},
+          {5, 63, "Node  4 "},
+          {19, 63, " Node  3 "}},
+         {{16, 16, GlyphArrowDown},
+          {9, 16, GlyphArrowUp},
+          {6, 45, GlyphArrowRight},
+          {12, 75, GlyphArrowUp},
+          {20, 45, GlyphArrowLeft}}},
+        {{4, -7, -1, 6, 2, -5, 3},
+         {6, 2, 7, 1, 5, 3, 4},
+         {{15, 8, "Pipe  4 "},
+          {8, 8, "Pipe  7 "},
+          {5, 23, "Pipe  1 "},
+          {5, 45, "Pipe  6 "},
+          {8, 68, "Pipe  2 "},
+          {15, 68, "Pipe  5 "},
+          {19, 35, "Pipe  3 "},
+          {19, 8, "Node  6 "},
+          {12, 8, "Node  2 "},
+          {5, 8, " Node  7 "},
+          {5, 30, " Node  1 "},
+          {5, 63, "Node  5 "},
+          {12, 63, "Node  3 "},
+          {19, 63, " Node  4 "}},
+         // The third pipe's arrow, at row 6, column 34, is under the flow of node 1.
+         {{16, 16, GlyphArrowUp},
+          {9, 16, GlyphArrowDown},
+          {6, 55, GlyphArrowRight},
+          {9, 75, GlyphArrowDown},
+          {16, 75, GlyphArrowUp},
+          {20, 45, GlyphArrowLeft}}},
+        {{-2, 5, 8, -6, 1, -4, -7, 3},
+         {4, 8, 1, 6, 3, 7, 2, 5},
+         {{15, 8, "Pipe  2 "},
+          {8, 8, "Pipe  5 "},
+          {5, 23, "Pipe  8 "},
+          {5, 45, "Pipe  6 "},
+          {8, 68, "Pipe  1 "},
+          {15, 68, "Pipe  4 "},
+          {19, 45, "Pipe  7 "},
+          // The eighth pipe's number is under the label of node 5.
+          {19, 25, "Pipe  Node  5 "},
+          {19, 8, "Node  4 "},
+          {12, 8, "Node  8 "},
+          {5, 8, " Node  1 "},
+          {5, 30, " Node  6 "},
+          {5, 63, "Node  3 "},
+          {12, 63, "Node  7 "},
+          {19, 63, " Node  2 "}},
+         // The third and eighth pipes' arrows are under the flows of nodes 6 and 5.
+         {{16, 16, GlyphArrowDown},
+          {9, 16, GlyphArrowUp},
+          {6, 55, GlyphArrowLeft},
+          {9, 75, GlyphArrowDown},
+          {16, 75, GlyphArrowUp},
+          {20, 55, GlyphArrowRight}}},
+    };
+
+    for (const RingCase& ring : cases) {
+        const size_t count = ring.entries.size();
+        SCOPED_TRACE(std::to_string(count) + " pipes");
+        NewNetwork();
+        // Every flow negative: the arrows follow the entries' signs alone.
+        std::vector<PipeSpec> pipes(count);
+        for (size_t k = 0; k < count; ++k) {
+            const int start = ring.ring[k];
+            const int end = ring.ring[(k + 1) % count];
+            const float entry = ring.entries[k];
+            pipes[static_cast<size_t>(std::abs(entry)) - 1] =
+                entry > 0 ? PipeSpec{start, end, -1.5f} : PipeSpec{end, start, -1.5f};
+        }
+        AddPipes(pipes);
+        AddLoop(ring.entries);
+        SetInflows(std::vector<float>(count, 0));
+        terminal.screensAtWait.clear();
+        const CellScreen& s = DrawFirstLoop();
+        ExpectTexts(s, ring.labels);
+        for (const Arrow& arrow : ring.arrows)
+            ExpectArrow(s, arrow.row, arrow.col, arrow.glyph);
+    }
 }
 
 TEST_F(GraphicLoopTest, LoopsOfTwoAndOfNinePipesShowOnlyTheEmptyBox) {
