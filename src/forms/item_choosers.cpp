@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "format/number_text.hpp"
 #include "forms/item_form.hpp"
 #include "forms/loop_form.hpp"
 #include "forms/node_form.hpp"
 #include "forms/pipe_form.hpp"
-#include "format/number_text.hpp"
 
 namespace pna {
 

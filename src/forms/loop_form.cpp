@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "format/number_text.hpp"
 #include "forms/item_form.hpp"
 #include "model/checked_math.hpp"
-#include "format/number_text.hpp"
 #include "ui/form_values.hpp"
 #include "ui/number_from_text.hpp"
 

@@ -1,7 +1,7 @@
 #include "forms/pipe_form.hpp"
 
-#include "forms/item_form.hpp"
 #include "format/number_text.hpp"
+#include "forms/item_form.hpp"
 
 namespace pna {
 

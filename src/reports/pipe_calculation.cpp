@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "reports/destination.hpp"
 #include "format/format_by_template.hpp"
+#include "reports/destination.hpp"
 #include "ui/main_screen.hpp"
 
 namespace pna {

@@ -1,7 +1,7 @@
 #include "ui/form_values.hpp"
 
-#include "model/checked_math.hpp"
 #include "format/number_text.hpp"
+#include "model/checked_math.hpp"
 #include "ui/number_from_text.hpp"
 
 namespace pna {

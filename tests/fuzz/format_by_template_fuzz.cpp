@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/run_time_error.hpp"
 #include "format/format_by_template.hpp"
 #include "format/number_text.hpp"
+#include "model/run_time_error.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 namespace pna {
 namespace {
 
-struct PipeSpec {
+struct PipeEnds {
     int from;
     int to;
     float flow;
@@ -32,12 +32,12 @@ class GraphicLoopTest : public AppTest {
         app.net.units = UnitState{"English", "Feet", "cfs", "in", 4.728f, 1e-5f};
     }
 
-    void AddPipes(const std::vector<PipeSpec>& pipes) {
-        for (const PipeSpec& spec : pipes) {
+    void AddPipes(const std::vector<PipeEnds>& pipes) {
+        for (const PipeEnds& ends : pipes) {
             Pipe& pipe = app.net.pipes[++app.net.pipeCount];
-            pipe.fromNode = static_cast<int16_t>(spec.from);
-            pipe.toNode = static_cast<int16_t>(spec.to);
-            pipe.calculatedFlow = spec.flow;
+            pipe.fromNode = static_cast<int16_t>(ends.from);
+            pipe.toNode = static_cast<int16_t>(ends.to);
+            pipe.calculatedFlow = ends.flow;
         }
     }
     void AddLoop(const std::vector<float>& entries) {
@@ -279,13 +279,13 @@ TEST_F(GraphicLoopTest, LoopsOfFourFiveSevenAndEightPipesPutEveryPipeAndNodeAtIt
         SCOPED_TRACE(std::to_string(count) + " pipes");
         NewNetwork();
         // Every flow negative: the arrows follow the entries' signs alone.
-        std::vector<PipeSpec> pipes(count);
+        std::vector<PipeEnds> pipes(count);
         for (size_t k = 0; k < count; ++k) {
             const int start = ring.ring[k];
             const int end = ring.ring[(k + 1) % count];
             const float entry = ring.entries[k];
             pipes[static_cast<size_t>(std::abs(entry)) - 1] =
-                entry > 0 ? PipeSpec{start, end, -1.5f} : PipeSpec{end, start, -1.5f};
+                entry > 0 ? PipeEnds{start, end, -1.5f} : PipeEnds{end, start, -1.5f};
         }
         AddPipes(pipes);
         AddLoop(ring.entries);

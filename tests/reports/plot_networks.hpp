@@ -22,16 +22,16 @@ inline Network Plan(const std::vector<PlanNode>& nodes, const std::vector<PlanPi
                     const std::vector<std::vector<float>>& loops) {
     Network net;
     net.units = UnitState{"English", "Feet", "cfs", "in", 4.728f, 1e-5f};
-    for (const PlanNode& spec : nodes) {
+    for (const PlanNode& planned : nodes) {
         Node& node = net.nodes[++net.nodeCount];
-        node.x = spec.x;
-        node.y = spec.y;
-        node.totalHead = spec.head;
+        node.x = planned.x;
+        node.y = planned.y;
+        node.totalHead = planned.head;
     }
-    for (const PlanPipe& spec : pipes) {
+    for (const PlanPipe& planned : pipes) {
         Pipe& pipe = net.pipes[++net.pipeCount];
-        pipe.fromNode = static_cast<int16_t>(spec.from);
-        pipe.toNode = static_cast<int16_t>(spec.to);
+        pipe.fromNode = static_cast<int16_t>(planned.from);
+        pipe.toNode = static_cast<int16_t>(planned.to);
         pipe.length = 1;
     }
     for (const std::vector<float>& entries : loops) {

@@ -10,9 +10,9 @@
 #include "shell/command_loop.hpp"
 #include "shell/run_time_error_report.hpp"
 #include "support/screen_text.hpp"
-#include "ui/dialogs.hpp"
 #include "toolkit/keys.hpp"
 #include "toolkit/scripted_terminal.hpp"
+#include "ui/dialogs.hpp"
 
 namespace pna {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "support/screen_text.hpp"
-#include "ui/main_screen.hpp"
 #include "toolkit/cp437.hpp"
 #include "toolkit/keys.hpp"
 #include "toolkit/scripted_terminal.hpp"
 #include "toolkit/toolkit.hpp"
+#include "ui/main_screen.hpp"
 
 namespace pna {
 namespace {
