@@ -6,7 +6,6 @@
 // decide) and the first mismatches; exit 1 on any.
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cinttypes>
@@ -19,10 +18,10 @@
 #include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "format/decimal_digits.hpp"
+#include "in_parallel.hpp"
 
 namespace {
 
@@ -106,29 +105,6 @@ void Check(double magnitude, int exactDecimals, Tally& tally) {
     }
 }
 
-// Runs check(first, last) over [0, count) in chunks on up to MaxThreads threads.
-Tally InParallel(uint64_t count, const std::function<void(uint64_t, uint64_t, Tally&)>& check) {
-    std::atomic<uint64_t> next{0};
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
-    std::vector<Tally> tallies(workers);
-    std::vector<std::thread> threads;
-    for (unsigned w = 0; w < workers; ++w) {
-        threads.emplace_back([&, w] {
-            for (;;) {
-                const uint64_t first = next.fetch_add(Chunk);
-                if (first >= count) return;
-                check(first, std::min(first + Chunk, count), tallies[w]);
-            }
-        });
-    }
-    for (std::thread& t : threads)
-        t.join();
-    Tally total;
-    for (const Tally& t : tallies)
-        total += t;
-    return total;
-}
-
 // Every positive finite float: bit patterns 1 .. 0x7f7fffff.
 void CheckFloats(uint64_t first, uint64_t last, Tally& tally) {
     for (uint64_t i = first; i < last; ++i)
@@ -157,7 +133,7 @@ void Print(const char* what, const Tally& tally, double seconds) {
 Tally Timed(const char* what, uint64_t count,
             const std::function<void(uint64_t, uint64_t, Tally&)>& check) {
     const auto start = std::chrono::steady_clock::now();
-    const Tally tally = InParallel(count, check);
+    const Tally tally = pna::bench::InParallel<Tally>(0, count, Chunk, MaxThreads, check);
     Print(what, tally,
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     std::fflush(stdout);

@@ -5,17 +5,15 @@
 // and how often std::pow had to decide, or the four-lane kernel left a lane undecided.
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <thread>
-#include <vector>
 
 #include "hydraulics/derivative_power.hpp"
 #include "hydraulics/loop_pass.hpp"
+#include "in_parallel.hpp"
 
 namespace {
 
@@ -29,6 +27,13 @@ struct Tally {
     uint64_t decidedByPow = 0;
     uint64_t fourLaneUndecided = 0;
     uint32_t firstMismatch = 0;
+    Tally& operator+=(const Tally& other) {
+        if (other.mismatches != 0 && mismatches == 0) firstMismatch = other.firstMismatch;
+        mismatches += other.mismatches;
+        decidedByPow += other.decidedByPow;
+        fourLaneUndecided += other.fourLaneUndecided;
+        return *this;
+    }
 };
 
 const bool avx2 = pna::loop_pass::MachineHasAvx2();
@@ -88,35 +93,11 @@ Tally CheckRange(uint32_t first, uint32_t last) {
 }  // namespace
 
 int main() {
-    std::atomic<uint64_t> next{FirstPositive};
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxWorkers);
-    std::vector<Tally> tallies(workers);
-    std::vector<std::thread> threads;
-    for (unsigned w = 0; w < workers; ++w) {
-        threads.emplace_back([&, w] {
-            for (;;) {
-                const uint64_t first = next.fetch_add(Chunk);
-                if (first > LastFinite) return;
-                const uint64_t last = std::min<uint64_t>(first + Chunk - 1, LastFinite);
-                const Tally part =
-                    CheckRange(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
-                if (part.mismatches != 0 && tallies[w].mismatches == 0)
-                    tallies[w].firstMismatch = part.firstMismatch;
-                tallies[w].mismatches += part.mismatches;
-                tallies[w].decidedByPow += part.decidedByPow;
-                tallies[w].fourLaneUndecided += part.fourLaneUndecided;
-            }
+    const Tally total = pna::bench::InParallel<Tally>(
+        FirstPositive, uint64_t{LastFinite} + 1, Chunk, MaxWorkers,
+        [](uint64_t first, uint64_t end, Tally& tally) {
+            tally += CheckRange(static_cast<uint32_t>(first), static_cast<uint32_t>(end - 1));
         });
-    }
-    for (std::thread& t : threads)
-        t.join();
-    Tally total;
-    for (const Tally& t : tallies) {
-        if (t.mismatches != 0 && total.mismatches == 0) total.firstMismatch = t.firstMismatch;
-        total.mismatches += t.mismatches;
-        total.decidedByPow += t.decidedByPow;
-        total.fourLaneUndecided += t.fourLaneUndecided;
-    }
     const uint64_t inputs = uint64_t{LastFinite} - FirstPositive + 1;
     std::printf("four_lane_kernel=%s ", avx2 ? "checked" : "absent");
     std::printf("inputs=%" PRIu64 " mismatches=%" PRIu64 " decided_by_pow=%" PRIu64 " (%.3f%%)\n",
