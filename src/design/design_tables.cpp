@@ -1,5 +1,6 @@
 #include "design/design_tables.hpp"
 
+#include "format/fixed_width.hpp"
 #include "format/number_text.hpp"
 #include "model/checked_math.hpp"
 
@@ -10,11 +11,6 @@ namespace {
 // Blanks added up to the width; a longer text stays whole.
 std::string PaddedTo(std::string text, size_t width) {
     if (text.size() < width) text.resize(width, ' ');
-    return text;
-}
-
-std::string CutAndPadded(std::string text, size_t width) {
-    text.resize(width, ' ');
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "format/fixed_width.hpp"
 #include "format/number_text.hpp"
 #include "model/checked_math.hpp"
 #include "toolkit/text_colors.hpp"
@@ -34,11 +35,6 @@ constexpr int kValueAreaWidth = 21;  // columns 52 to 72
 enum TableButton : int { kNone = 0, kCalculate = 1, kContinue = 2, kCancel = 3, kScrollBar = 4 };
 constexpr int kNormal = 1;
 constexpr int kHighlighted = 2;
-
-std::string CutAndPadded(std::string text, size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
 
 // The editor's state: the current row b, its screen row c and the scroll
 // offset s (b = s + c), the field with the cursor f and the highlighted

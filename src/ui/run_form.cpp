@@ -1,3 +1,4 @@
+#include "format/fixed_width.hpp"
 #include "model/run_time_error.hpp"
 #include "toolkit/text_colors.hpp"
 #include "ui/dialogs.hpp"
@@ -20,12 +21,6 @@ enum FormButton : int { kNone = 0, kContinue = 1, kCancel = 2, kHelp = 3 };
 constexpr int kNormal = 1;
 constexpr int kHighlighted = 2;
 
-std::string Padded(std::string_view text, size_t length) {
-    std::string padded(text.substr(0, length));
-    padded.resize(length, ' ');
-    return padded;
-}
-
 std::string_view Stripped(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -37,11 +32,11 @@ void OpenForm(Toolkit& tk, const FormRecord& form) {
     tk.OpenWindow(kWindow, 8, 5, n + 11, 75, Black, White, Black, White, BrightWhite, false, false,
                   false, true, 1, "");
     tk.WindowLocate(1, kTextCol);
-    tk.WindowPrint(-1, Padded(form.title, kTitleLength));
+    tk.WindowPrint(-1, CutAndPadded(form.title, kTitleLength));
     tk.DrawWindowLine(2);
     for (int i = 1; i <= n; ++i) {
         tk.WindowLocate(i + 2, kTextCol);
-        tk.WindowPrint(-1, Padded(form.labels[i], kLabelLength));
+        tk.WindowPrint(-1, CutAndPadded(form.labels[i], kLabelLength));
         tk.OpenEditField(i, Stripped(form.values[i]), i + 2, kFieldCol, Yellow, Blue, kFieldLength,
                          kFieldLength);
     }
@@ -119,7 +114,7 @@ int HandleEvent(Toolkit& tk, FormCursor& cursor) {
 
 void ReadBack(Toolkit& tk, FormRecord& form) {
     for (int i = 1; i <= form.fieldCount; ++i)
-        form.values[i] = Padded(tk.EditFieldText(i), kSlotLength);
+        form.values[i] = CutAndPadded(tk.EditFieldText(i), kSlotLength);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Text set into a column of fixed width, as the screens and tables lay it out.
+
+#include <string>
+#include <string_view>
+
+namespace pna {
+
+// The text cut to the width, or filled with blanks up to it.
+inline std::string CutAndPadded(std::string_view text, size_t width) {
+    std::string fitted(text.substr(0, width));
+    fitted.resize(width, ' ');
+    return fitted;
+}
+
+}  // namespace pna
