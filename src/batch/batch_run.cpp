@@ -41,7 +41,7 @@ void WriteFiles(const std::vector<OutputFile>& files, const std::string& directo
     std::filesystem::create_directories(directory, ignored);
     for (const OutputFile& file : files) {
         try {
-            ReplaceFile(file.path, file.bytes, Durability::Cached);
+            ReplaceFile(file.path, file.bytes, kReportReplacing);
         } catch (const RunTimeError& error) {
             throw BatchFailure("cannot write " + file.path + Because(error));
         }
