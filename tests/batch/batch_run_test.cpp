@@ -1,6 +1,7 @@
 #include "batch/batch_run.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <sstream>
@@ -94,6 +95,12 @@ TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
         {"missing file",
          [](const TempDir& dir) { return dir / "absent.pna"; },
          {loadProblem + " 53 error occurred: file not found)"}},
+        {"a pipe nobody writes",  // refused at once, not waited on
+         [](const TempDir& dir) {
+             ::mkfifo((dir / "pipe.pna").c_str(), 0600);
+             return dir / "pipe.pna";
+         },
+         {loadProblem + " 75 error occurred"}},
         {"corrupt file",
          [](const TempDir& dir) {
              const std::string bytes = FileBytes(ExamplePath("jeppson_2loop"));
