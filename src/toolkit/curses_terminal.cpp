@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -185,6 +186,12 @@ void CursesTerminal::ShowSizeNotice() {
 }
 
 void CursesTerminal::HandleResize() {
+    // The kernel's size: ncurses keeps to LINES and COLUMNS of the environment
+    // on every resize, and those may be wrong for good.
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS))
+        resizeterm(size.ws_row, size.ws_col);
     clear();
     everShown_ = false;
     if (Fits()) {
@@ -262,6 +269,18 @@ bool CursesTerminal::InputEnded() {
     return emptyReads_ >= kEmptyReadsAtEnd;
 }
 
+namespace {
+
+// The size notice's ways out, for a window that will not grow. Ctrl-X, the
+// program's own way out, is a key; Ctrl-C, which raw input brings as a byte and
+// not as a signal, is no key of the program's and ends it only there.
+constexpr int kCtrlC = 3;
+bool EndsTheProgram(const InputEvent& event) {
+    return event.kind == InputEvent::Kind::Key && event.key == KeyCtrlX;
+}
+
+}  // namespace
+
 std::optional<InputEvent> CursesTerminal::ReadEvent(bool block) {
     for (;;) {
         if (std::optional<InputEvent> event = decoder_.Next()) return event;
@@ -289,24 +308,30 @@ std::optional<InputEvent> CursesTerminal::ReadEvent(bool block) {
         } else if (ch >= KEY_MIN) {
             if (const int key = DecodeFunctionKey(ch, extended_); key != 0)
                 decoder_.Event(InputEvent::Press(key));
+        } else if (ch == kCtrlC && !Fits()) {
+            throw InputClosed();  // a way out of the size notice
         } else {
             decoder_.Byte(static_cast<unsigned char>(ch));
         }
     }
 }
 
+// While the terminal is too small the screen cannot be seen: input is dropped
+// but for the program's end, taken as when the input ends.
+std::optional<InputEvent> CursesTerminal::Seen(std::optional<InputEvent> event) const {
+    if (!event || Fits()) return event;
+    if (EndsTheProgram(*event)) throw InputClosed();
+    return std::nullopt;
+}
+
 InputEvent CursesTerminal::WaitEvent() {
     for (;;) {
-        std::optional<InputEvent> event = ReadEvent(true);
-        // While the terminal is too small the screen cannot be seen: ignore input.
-        if (event && Fits()) return *event;
+        if (std::optional<InputEvent> event = Seen(ReadEvent(true))) return *event;
     }
 }
 
 std::optional<InputEvent> CursesTerminal::PollEvent() {
-    std::optional<InputEvent> event = ReadEvent(false);
-    if (event && !Fits()) return std::nullopt;
-    return event;
+    return Seen(ReadEvent(false));
 }
 
 void CursesTerminal::Beep() {

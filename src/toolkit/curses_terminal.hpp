@@ -35,6 +35,7 @@ class CursesTerminal : public Terminal {
     void DecodeMouse();
     bool InputEnded();
     bool Fits() const;
+    std::optional<InputEvent> Seen(std::optional<InputEvent> event) const;
     void ShowSizeNotice();
     void HandleResize();
     void DrawCell(int row, int col, const Cell& cell);
