@@ -36,14 +36,19 @@ SolveSummary Analyse(Network& net, const BatchOptions& options) {
 
 // Every report is made before the first is written, so that only a failing
 // write can stop the run part way; each file is whole once it has its name.
+// A directory that could not be made is told by its own cause (a read-only
+// parent is "permission denied"), not as the missing path the write then finds.
 void WriteFiles(const std::vector<OutputFile>& files, const std::string& directory) {
-    std::error_code ignored;
-    std::filesystem::create_directories(directory, ignored);
+    std::error_code made;
+    std::filesystem::create_directories(directory, made);
     for (const OutputFile& file : files) {
         try {
             ReplaceFile(file.path, file.bytes, kReportReplacing);
         } catch (const RunTimeError& error) {
-            throw BatchFailure("cannot write " + file.path + Because(error));
+            const bool unmade = made && error.code() == PathNotFound;
+            const RunTimeError cause =
+                unmade ? RunTimeError(ErrorCodeFromErrno(made.value())) : error;
+            throw BatchFailure("cannot write " + file.path + Because(cause));
         }
     }
 }

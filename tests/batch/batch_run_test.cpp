@@ -11,6 +11,7 @@
 #include "designfile/design_file.hpp"
 #include "support/design_reader.hpp"
 #include "support/temp_dir.hpp"
+#include "support/unprivileged.hpp"
 
 namespace pna {
 namespace {
@@ -149,6 +150,23 @@ TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
         EXPECT_FALSE(std::getline(lines, line)) << c.what << ": more lines: " << line;
         EXPECT_EQ(out.Names(), std::vector<std::string>{}) << c.what;
     }
+}
+
+// Made by one who may not write there: the cause is told, not a missing path.
+TEST(BatchRun, AnOutputDirectoryUnderAReadOnlyOneIsPermissionDenied) {
+    TempDir out;
+    std::filesystem::create_directory(out / "ro");
+    std::filesystem::permissions(out / "ro", std::filesystem::perms(0555));
+    BatchOptions options = Options(ExamplePath("jeppson_2loop"), out);
+    options.outputDirectory = out / "ro/today";
+    // The diagnostics' cause, carried out of the unprivileged step as its code.
+    const int told = CodeOfUnprivileged([&] {
+        const Outcome got = RunWith(options);
+        if (got.diagnostics.find("error occurred: permission denied)") != std::string::npos)
+            throw RunTimeError(PermissionDenied);
+    });
+    EXPECT_EQ(told, PermissionDenied);
+    EXPECT_EQ(NamesIn(out / "ro"), std::vector<std::string>{});
 }
 
 TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
