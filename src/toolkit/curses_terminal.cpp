@@ -5,10 +5,14 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "model/exit_cleanup.hpp"
 #include "toolkit/cp437.hpp"
@@ -122,6 +126,27 @@ chtype AsciiGlyph(unsigned char ch) {
 }
 
 }  // namespace
+
+bool TerminalCanAddress() {
+    const char* name = std::getenv("TERM");
+    const std::string term = name != nullptr ? name : "";
+    int status = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+        std::fprintf(stderr, "pna: the terminal type \"%s\" is not known here\n", term.c_str());
+        return false;
+    }
+    const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+    const bool addressable =
+        cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    if (!addressable) {
+        std::fprintf(stderr,
+                     "pna: the terminal type \"%s\" cannot place the cursor, which PNA's screen "
+                     "needs; run it in a terminal such as xterm\n",
+                     term.c_str());
+    }
+    return addressable;
+}
 
 CursesTerminal::CursesTerminal() {
     if (tcgetattr(STDIN_FILENO, &gRestore.saved) == 0) gRestore.haveSaved = true;

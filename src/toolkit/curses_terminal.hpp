@@ -11,6 +11,10 @@
 
 namespace pna {
 
+// Whether the terminal that TERM names is known and can place the cursor, which
+// a full screen needs (TERM=dumb cannot); when not, says so on standard error.
+bool TerminalCanAddress();
+
 class CursesTerminal : public Terminal {
   public:
     CursesTerminal();

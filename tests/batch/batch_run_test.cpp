@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -150,6 +151,17 @@ TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
         EXPECT_FALSE(std::getline(lines, line)) << c.what << ": more lines: " << line;
         EXPECT_EQ(out.Names(), std::vector<std::string>{}) << c.what;
     }
+}
+
+TEST(BatchRun, ControlCharactersOfAFileNameAreShownEscapedOnOneLine) {
+    TempDir in;
+    TempDir out;
+    const std::string design = in / "two\nlines\t\033[2J\\.pna";
+    const Outcome got = RunWith(Options(design, out));
+    EXPECT_EQ(got.status, 1);
+    EXPECT_TRUE(got.diagnostics.starts_with("pna: " + in / "two\\nlines\\t\\x1b[2J\\\\.pna: "))
+        << got.diagnostics;
+    EXPECT_EQ(std::count(got.diagnostics.begin(), got.diagnostics.end(), '\n'), 1);
 }
 
 // Made by one who may not write there: the cause is told, not a missing path.
