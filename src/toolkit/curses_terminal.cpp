@@ -50,6 +50,9 @@ void RestoreTerminal() {
 }
 
 void InstallSignalRestore() {
+    // A picture half written (a sixel's DCS, a kitty APC) is ended first, or the
+    // terminal would take all that follows as its data; elsewhere ST does nothing.
+    AppendRestore("\033\\");
     for (const char* capability : {"sgr0", "op", "cnorm", "rmkx"})
         AppendRestore(tigetstr(const_cast<char*>(capability)));
     AppendRestore("\033[?1000l\033[?1002l\033[?1003l\033[?1006l");

@@ -5,11 +5,13 @@ window sizes, as a hostile or broken terminal may.
 For each case, Output > Hydraulic Network must show the plot within a second:
 as the cell rendering, or as a sixel or kitty picture of at most 8 x 640 by
 8 x 350 pixels; a key then ends the plot, and Ctrl-X the program with status 0.
+A SIGTERM while a picture is being written ends its escape sequence first.
 Usage: hostile_terminal.py PNA DESIGN.pna
 """
 import base64
 import os
 import shutil
+import signal
 import struct
 import sys
 import tempfile
@@ -90,6 +92,28 @@ def run_case(program, design, work, name, answer, window):
     print("%-34s %-5s %4d x %-4d in %.2f s" % (name, kind, width, height, took))
 
 
+def terminated_during_picture(program, design, work):
+    """SIGTERM while a large sixel picture is still being written: the program
+    ends the picture's escape sequence (ST) before it restores the terminal."""
+    term = Terminal(program, work, VT340, (120, 480, 7680, 4320))
+    start = open_plot(term, design)
+    term.send(b"h")
+    end = time.time() + 5
+    while ESC + b"P" not in term.output[start:] and time.time() < end:
+        term.pump(0.001)
+    begun = term.output.find(ESC + b"P", start)
+    if begun < 0:
+        fail("no sixel picture was begun")
+    os.kill(term.pid, signal.SIGTERM)
+    term.pump(1)
+    _, status = os.waitpid(term.pid, 0)
+    if not (os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGTERM):
+        fail("pna did not end by its SIGTERM: status %d" % status)
+    if ESC + b"\\" not in term.output[begun:]:
+        fail("the picture's escape sequence was left open")
+    print("%-34s ended by ST, then the restore" % "SIGTERM during a picture")
+
+
 def main():
     program, design = os.path.abspath(sys.argv[1]), sys.argv[2]
     work = tempfile.mkdtemp()
@@ -97,6 +121,7 @@ def main():
         shutil.copy(design, work)
         for name, answer, window in CASES:
             run_case(program, design, work, name, answer, window)
+        terminated_during_picture(program, design, work)
         print("PASS hostile_terminal")
     finally:
         shutil.rmtree(work, ignore_errors=True)
