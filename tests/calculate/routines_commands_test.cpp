@@ -1,12 +1,13 @@
 #include "calculate/routines_commands.hpp"
+#include "support/test_app.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/capture_printer.hpp"
 #include "shell/program_session.hpp"
+#include "support/capture_printer.hpp"
 
 namespace pna {
 namespace {
@@ -29,9 +30,7 @@ std::vector<std::string> Sheet(char item, const UnitState& units,
                                std::vector<std::string>* formRows = nullptr) {
     ProgramSession session;
     session.app.net.units = units;
-    auto printer = std::make_unique<CapturePrinter>();
-    CapturePrinter& captured = *printer;
-    session.app.printer = std::move(printer);
+    CapturePrinter& captured = session.app.capture;
     session.Keys({Routines, item});
     for (const std::string& field : fields) {
         session.terminal.Keys(field);
@@ -139,9 +138,7 @@ TEST(FlowRateCalculate, NoHeadLossNoFlow) {
 TEST(HeadlossCalculate, ANegativeValueEndsInTheErrorReportWithoutASheet) {
     ProgramSession session;
     session.app.net.units = English();
-    auto printer = std::make_unique<CapturePrinter>();
-    CapturePrinter& captured = *printer;
-    session.app.printer = std::move(printer);
+    CapturePrinter& captured = session.app.capture;
     session.Keys(
         {Routines, 'h', KeyEnter, '-', '1', '2', KeyEnter, KeyEnter, KeyEnter, KeyEnter, KeyEnter});
     session.Run();

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "app/capture_printer.hpp"
 #include "output/flow_data_report.hpp"
 #include "output/node_data_report.hpp"
+#include "support/capture_printer.hpp"
 #include "support/report_lines.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/cp437.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
@@ -41,9 +42,8 @@ class DataReports : public ::testing::Test {
         app.net.engineerName = "J. Smith";
         app.net.projectName = "Test";
         SetUnits(app.net, false);
-        app.printer = std::make_unique<CapturePrinter>();
     }
-    CapturePrinter& printer() { return static_cast<CapturePrinter&>(*app.printer); }
+    CapturePrinter& printer() { return app.capture; }
 
     std::vector<std::string> ToFile(void (*report)(App&)) {
         const std::string path = dir / "report.prn";
@@ -65,7 +65,7 @@ class DataReports : public ::testing::Test {
     }
 
     ScriptedTerminal terminal;
-    App app{terminal};
+    TestApp app{terminal};
     TempDir dir;
 };
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
 #include "toolkit/cp437.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/main_screen.hpp"
 
