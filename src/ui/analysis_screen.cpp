@@ -13,7 +13,7 @@ namespace pna {
 namespace {
 
 // About one frame of a display: faster progress output would not be seen.
-constexpr auto DisplayFrame = std::chrono::milliseconds(30);
+constexpr auto kDisplayFrame = std::chrono::milliseconds(30);
 template <typename Kind>
 Rect FrameOf(const Kind&) {
     return kMessageFrame;
@@ -143,7 +143,7 @@ void AnalysisScreen::EditLoop(int loop) {
 }
 
 bool AnalysisScreen::ProgressDue() const {
-    return !lastShown_ || app_.clock->Now() - *lastShown_ >= DisplayFrame;
+    return !lastShown_ || app_.clock->Now() - *lastShown_ >= kDisplayFrame;
 }
 
 void AnalysisScreen::Show() {
