@@ -8,8 +8,8 @@
 namespace pna {
 
 namespace {
-constexpr int UsageErrorStatus = 2;
-constexpr int WriteErrorStatus = 1;
+constexpr int kUsageErrorStatus = 2;
+constexpr int kWriteErrorStatus = 1;
 
 // The text on standard output; a full disk or a closed pipe there is a failure,
 // not the success it would pass for.
@@ -17,7 +17,7 @@ int Printed(const std::string& text) {
     std::cout << text << std::flush;
     if (std::cout) return 0;
     std::cerr << "pna: cannot write to standard output\n";
-    return WriteErrorStatus;
+    return kWriteErrorStatus;
 }
 }  // namespace
 
@@ -34,7 +34,7 @@ int RunCommandLine(const CommandLine& command) {
             break;
     }
     std::cerr << "pna: " << command.error << '\n' << UsageText();
-    return UsageErrorStatus;
+    return kUsageErrorStatus;
 }
 
 }  // namespace pna

@@ -6,7 +6,7 @@ namespace pna {
 
 int LargestScale(int windowWidth, int windowHeight) {
     return std::clamp(std::min(windowWidth / Frame::Width, windowHeight / Frame::Height), 0,
-                      LargestPictureScale);
+                      kLargestPictureScale);
 }
 
 }  // namespace pna

@@ -8,7 +8,7 @@ namespace pna {
 
 ScaledRows::ScaledRows(const Frame& frame, int scale)
     : frame_(frame),
-      scale_(std::clamp(scale, 1, LargestPictureScale)),
+      scale_(std::clamp(scale, 1, kLargestPictureScale)),
       row_(Frame::Width * scale_) {}
 
 const uint8_t* ScaledRows::Row(int y) {

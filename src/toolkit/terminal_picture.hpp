@@ -60,7 +60,7 @@ QueryAnswer ParseQueryAnswer(std::string_view bytes);
 
 // The kitty protocol where the terminal has it, else sixel, at the largest whole
 // scale at which the frame fits the window with one text row to spare (so that
-// the cursor after the picture scrolls nothing), LargestPictureScale at most;
+// the cursor after the picture scrolls nothing), kLargestPictureScale at most;
 // scale 1 when the window's pixels are not known. A size that is zero, negative
 // or more than the window's cells could hold at any believable cell size is not
 // known. The cell rendering when the terminal has neither or the frame does not

@@ -83,12 +83,12 @@ TEST(PictureEncoders, ScaleBelowOneIsOneAndAboveTheLargestIsTheLargest) {
     const Frame frame(9);
     EXPECT_EQ(EncodeSixel(frame, 0), EncodeSixel(frame, 1));
     EXPECT_EQ(EncodePng(frame, -3), EncodePng(frame, 1));
-    for (const int huge : {LargestPictureScale + 1, 1 << 20, std::numeric_limits<int>::max()}) {
+    for (const int huge : {kLargestPictureScale + 1, 1 << 20, std::numeric_limits<int>::max()}) {
         const IndexedImage sixel = DecodeSixel(EncodeSixel(frame, huge));
-        EXPECT_EQ(sixel.width, Frame::Width * LargestPictureScale) << huge;
-        EXPECT_EQ(sixel.height, Frame::Height * LargestPictureScale) << huge;
+        EXPECT_EQ(sixel.width, Frame::Width * kLargestPictureScale) << huge;
+        EXPECT_EQ(sixel.height, Frame::Height * kLargestPictureScale) << huge;
         const RgbImage png = DecodePng(EncodePng(frame, huge));
-        EXPECT_EQ(png.width, Frame::Width * LargestPictureScale) << huge;
+        EXPECT_EQ(png.width, Frame::Width * kLargestPictureScale) << huge;
     }
 }
 
@@ -117,8 +117,8 @@ TEST(PictureEncoders, LargestScaleThatFitsTheWindow) {
         {3000, 700, 2},
         {0, 0, 0},
         {-1, 400, 0},
-        {7680, 4320, LargestPictureScale},
-        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), LargestPictureScale}};
+        {7680, 4320, kLargestPictureScale},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), kLargestPictureScale}};
     for (const Case& c : cases)
         EXPECT_EQ(LargestScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }

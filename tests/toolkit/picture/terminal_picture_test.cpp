@@ -83,14 +83,14 @@ TEST(TerminalPicture, TheChoiceIsKittyThenSixelAtTheLargestScaleThatFitsElseTheC
         // Sizes no window of its cells can have count as none told.
         {sixel, {65535, 65535, 25, 80}, {PictureKind::Sixel, 1}},
         {sixel, {1920, 1080, 0, 0}, {PictureKind::Sixel, 3}},  // no row known to spare
-        {sixel, {65535, 65535, 0, 0}, {PictureKind::Sixel, LargestPictureScale}},
-        {both, {7680, 4320, 120, 480}, {PictureKind::Kitty, LargestPictureScale}},
+        {sixel, {65535, 65535, 0, 0}, {PictureKind::Sixel, kLargestPictureScale}},
+        {both, {7680, 4320, 120, 480}, {PictureKind::Kitty, kLargestPictureScale}},
         {Told(sixel, 2147483647, 2147483647), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
         {Told(sixel, 1000000, 1000000), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
         {Told(sixel, 99999, 99999), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
         {Told(both, 2147483647, 2147483647),
          {0, 0, 0, 0},
-         {PictureKind::Kitty, LargestPictureScale}},
+         {PictureKind::Kitty, kLargestPictureScale}},
         {Told(sixel, 0, 0), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
         {Told(sixel, -1300, 800), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
         {Told(sixel, 1300, 800), {0, 0, 25, 80}, {PictureKind::Sixel, 2}},

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-#include "reports/printer.hpp"
+#include "printer/printer.hpp"
 
 namespace pna {
 
