@@ -138,6 +138,8 @@ TEST(BatchRaces, ParallelRunsNeverFailNorShowAReportMissing) {
     reader.Stop();
     EXPECT_EQ(tally.failed, 0);
     EXPECT_EQ(reader.torn(), 0) << "of " << reader.reads() << " reads";
+    RecordProperty("reads", reader.reads());
+    RecordProperty("signalled", tally.signalled);
     EXPECT_EQ(dir.Names(), kReports);
 }
 
@@ -150,6 +152,8 @@ TEST(BatchRaces, SignalsAnywhereLeaveEveryReportWholeAndNoTemporary) {
     EXPECT_EQ(tally.failed, 0);
     EXPECT_GT(tally.signalled, kSignalledRuns / 4);  // the signals came while runs went on
     EXPECT_EQ(reader.torn(), 0) << "of " << reader.reads() << " reads";
+    RecordProperty("reads", reader.reads());
+    RecordProperty("signalled", tally.signalled);
     EXPECT_EQ(dir.Names(), kReports);
 }
 
@@ -164,6 +168,8 @@ TEST(BatchRaces, AKillAnywhereLeavesEveryReportWhole) {
     EXPECT_EQ(tally.failed, 0);
     EXPECT_GT(tally.signalled, kSignalledRuns / 4);
     EXPECT_EQ(reader.torn(), 0) << "of " << reader.reads() << " reads";
+    RecordProperty("reads", reader.reads());
+    RecordProperty("signalled", tally.signalled);
 }
 
 }  // namespace
