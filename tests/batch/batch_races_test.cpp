@@ -130,46 +130,56 @@ std::vector<std::string> WholeReports(const TempDir& dir) {
     return whole;
 }
 
-TEST(BatchRaces, ParallelRunsNeverFailNorShowAReportMissing) {
+// What a race left: how its runs ended, what the reader saw, what stays in the
+// directory.
+struct Race {
+    Tally tally;
+    int torn = 0;
+    int reads = 0;
+    std::vector<std::string> names;
+};
+
+// One run writes the reports first; then `count` runs race over them, with the
+// signals given, while the reader reads.
+Race RaceOver(int count, const std::vector<int>& signals = {}) {
     TempDir dir;
-    ASSERT_EQ(RunMany(dir, 1).failed, 0);
+    Race race;
+    race.tally = RunMany(dir, 1);
+    if (race.tally.failed != 0) return race;
     Reader reader(dir, WholeReports(dir));
-    const Tally tally = RunMany(dir, kParallelRuns);
+    race.tally = RunMany(dir, count, signals);
     reader.Stop();
-    EXPECT_EQ(tally.failed, 0);
-    EXPECT_EQ(reader.torn(), 0) << "of " << reader.reads() << " reads";
-    RecordProperty("reads", reader.reads());
-    RecordProperty("signalled", tally.signalled);
-    EXPECT_EQ(dir.Names(), kReports);
+    race.torn = reader.torn();
+    race.reads = reader.reads();
+    race.names = dir.Names();
+    testing::Test::RecordProperty("reads", race.reads);
+    testing::Test::RecordProperty("signalled", race.tally.signalled);
+    return race;
+}
+
+TEST(BatchRaces, ParallelRunsNeverFailNorShowAReportMissing) {
+    const Race race = RaceOver(kParallelRuns);
+    EXPECT_EQ(race.tally.failed, 0);
+    EXPECT_EQ(race.torn, 0) << "of " << race.reads << " reads";
+    EXPECT_EQ(race.names, kReports);
 }
 
 TEST(BatchRaces, SignalsAnywhereLeaveEveryReportWholeAndNoTemporary) {
-    TempDir dir;
-    ASSERT_EQ(RunMany(dir, 1).failed, 0);
-    Reader reader(dir, WholeReports(dir));
-    const Tally tally = RunMany(dir, kSignalledRuns, kEndingSignals);
-    reader.Stop();
-    EXPECT_EQ(tally.failed, 0);
-    EXPECT_GT(tally.signalled, kSignalledRuns / 4);  // the signals came while runs went on
-    EXPECT_EQ(reader.torn(), 0) << "of " << reader.reads() << " reads";
-    RecordProperty("reads", reader.reads());
-    RecordProperty("signalled", tally.signalled);
-    EXPECT_EQ(dir.Names(), kReports);
+    const Race race = RaceOver(kSignalledRuns, kEndingSignals);
+    EXPECT_EQ(race.tally.failed, 0);
+    EXPECT_GT(race.tally.signalled, kSignalledRuns / 4);  // the signals came while runs went on
+    EXPECT_EQ(race.torn, 0) << "of " << race.reads << " reads";
+    EXPECT_EQ(race.names, kReports);
 }
 
 // Nothing can clean up after a kill: a file being written may stay behind under
 // its temporary name, but the report at its name is still whole.
 TEST(BatchRaces, AKillAnywhereLeavesEveryReportWhole) {
-    TempDir dir;
-    ASSERT_EQ(RunMany(dir, 1).failed, 0);
-    Reader reader(dir, WholeReports(dir));
-    const Tally tally = RunMany(dir, kSignalledRuns, kKill);
-    reader.Stop();
-    EXPECT_EQ(tally.failed, 0);
-    EXPECT_GT(tally.signalled, kSignalledRuns / 4);
-    EXPECT_EQ(reader.torn(), 0) << "of " << reader.reads() << " reads";
-    RecordProperty("reads", reader.reads());
-    RecordProperty("signalled", tally.signalled);
+    const Race race = RaceOver(kSignalledRuns, kKill);
+    EXPECT_EQ(race.tally.failed, 0);
+    EXPECT_GT(race.tally.signalled, kSignalledRuns / 4);
+    EXPECT_EQ(race.torn, 0) << "of " << race.reads << " reads";
+    RecordProperty("left", static_cast<int>(race.names.size() - kReports.size()));
 }
 
 }  // namespace
