@@ -101,20 +101,17 @@ bool SharedPipesOppose(Network& net, FindingAnswerer& answerer) {
     return true;
 }
 
-// Whether a loop entry names one of the network's pipes.
-bool NamesPipe(const Network& net, float entry) {
-    const int pipe = LoopEntryPipe(entry);
+// Whether a loop entry's pipe number is one of the network's pipes.
+bool IsPipe(const Network& net, int pipe) {
     return pipe >= 1 && pipe <= net.pipeCount;
 }
 
 // Start and end node of an entry's pipe in the loop's direction of travel.
-int StartNode(const Network& net, float entry) {
-    const Pipe& pipe = net.pipes[LoopEntryPipe(entry)];
+int StartNode(const Pipe& pipe, float entry) {
     return entry > 0 ? pipe.fromNode : pipe.toNode;
 }
 
-int EndNode(const Network& net, float entry) {
-    const Pipe& pipe = net.pipes[LoopEntryPipe(entry)];
+int EndNode(const Pipe& pipe, float entry) {
     return entry > 0 ? pipe.toNode : pipe.fromNode;
 }
 
@@ -153,7 +150,8 @@ int16_t LoopChainsClose(Network& net, FindingAnswerer& answerer) {
         for (int j = 1; j <= net.loops[k].entryCount; ++j) {
             const Loop& loop = net.loops[k];
             const float entry = loop.entries[j];
-            if (!NamesPipe(net, entry)) {
+            const int pipe = LoopEntryPipe(entry);
+            if (!IsPipe(net, pipe)) {
                 status = -1;
                 if (answerer.Respond(LoopEntryWithoutPipe{
                         .loop = k, .position = j, .entry = entry}) == Answer::EditLoop)
@@ -161,7 +159,10 @@ int16_t LoopChainsClose(Network& net, FindingAnswerer& answerer) {
                 continue;
             }
             const float next = loop.entries[j == loop.entryCount ? 1 : j + 1];
-            if (!NamesPipe(net, next) || EndNode(net, entry) == StartNode(net, next)) continue;
+            const int nextPipe = LoopEntryPipe(next);
+            if (!IsPipe(net, nextPipe) ||
+                EndNode(net.pipes[pipe], entry) == StartNode(net.pipes[nextPipe], next))
+                continue;
             status = -1;
             const LoopChainBroken finding = ChainFinding(net, k, entry, next);
             RepairChain(finding, answerer.Respond(finding), answerer);
