@@ -144,15 +144,15 @@ void RepairChain(const LoopChainBroken& finding, Answer answer, FindingAnswerer&
 // entry joining back to the first; a joint with an entry that names no pipe is
 // left to that entry's finding. Any finding means the loops do not close as
 // entered; the check goes on with what the forms left.
-int16_t LoopChainsClose(Network& net, FindingAnswerer& answerer) {
-    int16_t status = 0;
+bool LoopChainsClose(Network& net, FindingAnswerer& answerer) {
+    bool closed = true;
     for (int k = 1; k <= net.loopCount; ++k) {
         for (int j = 1; j <= net.loops[k].entryCount; ++j) {
             const Loop& loop = net.loops[k];
             const float entry = loop.entries[j];
             const int pipe = LoopEntryPipe(entry);
             if (!IsPipe(net, pipe)) {
-                status = -1;
+                closed = false;
                 if (answerer.Respond(LoopEntryWithoutPipe{
                         .loop = k, .position = j, .entry = entry}) == Answer::EditLoop)
                     answerer.EditLoop(k);
@@ -163,28 +163,29 @@ int16_t LoopChainsClose(Network& net, FindingAnswerer& answerer) {
             if (!IsPipe(net, nextPipe) ||
                 EndNode(net.pipes[pipe], entry) == StartNode(net.pipes[nextPipe], next))
                 continue;
-            status = -1;
+            closed = false;
             const LoopChainBroken finding = ChainFinding(net, k, entry, next);
             RepairChain(finding, answerer.Respond(finding), answerer);
         }
     }
-    return status;
+    return closed;
 }
 
 }  // namespace
 
-int16_t CheckInputConsistency(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer) {
+CheckResult CheckInputConsistency(Network& net, AnalysisObserver& observer,
+                                  FindingAnswerer& answerer) {
     const InflowSummary inflows = SummariseInflows(net);
     if (inflows.largest == 0) {
         answerer.Respond(InflowsNotEntered{});
-        return -1;
+        return CheckResult::Stopped;
     }
-    if (!InflowsBalance(net, inflows, answerer)) return -1;
-    if (!ReferenceNodeSupplies(net, inflows, answerer)) return -1;
-    if (!SharedPipesOppose(net, answerer)) return -1;
-    const int16_t status = LoopChainsClose(net, answerer);
-    if (status == 0) observer.CheckPassed();
-    return status;
+    if (!InflowsBalance(net, inflows, answerer)) return CheckResult::Stopped;
+    if (!ReferenceNodeSupplies(net, inflows, answerer)) return CheckResult::Stopped;
+    if (!SharedPipesOppose(net, answerer)) return CheckResult::Stopped;
+    if (!LoopChainsClose(net, answerer)) return CheckResult::Stopped;
+    observer.CheckPassed();
+    return CheckResult::Passed;
 }
 
 }  // namespace pna

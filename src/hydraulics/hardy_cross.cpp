@@ -42,8 +42,9 @@ std::optional<SolveEnd> StopBeforePasses(Network& net, AnalysisObserver& observe
         answerer.Respond(*unmet);
         return SolveEnd::Precondition;
     }
-    if (CheckInputConsistency(net, observer, answerer) == -1) return SolveEnd::Check;
-    if (LengthsFromCoordinates(net, answerer) == 0) return SolveEnd::Lengths;
+    if (CheckInputConsistency(net, observer, answerer) == CheckResult::Stopped)
+        return SolveEnd::Check;
+    if (LengthsFromCoordinates(net, answerer) == LengthsResult::Missing) return SolveEnd::Lengths;
     if (const auto broken = AssumedFlowsBreakContinuity(net)) {
         answerer.Respond(*broken);
         return SolveEnd::Continuity;
