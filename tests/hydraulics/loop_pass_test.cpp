@@ -138,7 +138,7 @@ TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
     constexpr int VariantsPerDesign = 300;
     std::mt19937 random(12);
     for (const char* file : {"jeppson_2loop.pna", "jeppson_2loop_metric.pna", "jeppson_3loop.pna",
-                             "capacity_grid.pna"}) {
+                             "capacity_grid.pna", "plain_grid.pna"}) {
         const Network design = ReadDesign(TestDataPath(file));
         int failed = 0;
         int solved = 0;
