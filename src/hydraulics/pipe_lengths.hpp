@@ -11,8 +11,9 @@ enum class LengthsResult {
     Missing,  // the first pipe without one was reported (PipeWithoutLength)
 };
 
-// Sets each pipe whose end nodes have coordinates (their four values do not add
-// up to 0) to the straight-line distance between them, then looks for a pipe
+// When the lengths come from the plan, sets each pipe whose end nodes have
+// coordinates (their four values do not add up to 0) to the straight-line distance
+// between them (lengths as entered stay as they are); then looks for a pipe
 // still without a length.
 LengthsResult LengthsFromCoordinates(Network& net, FindingAnswerer& answerer);
 
