@@ -13,7 +13,7 @@ constexpr int UsageErrorStatus = 2;
 int RunCommandLine(const CommandLine& command) {
     switch (command.action) {
         case CommandAction::Batch:
-            return RunBatch(command.batch, std::cerr);
+            return RunBatch(command.batch, std::cerr, std::cout);
         case CommandAction::Help:
             std::cout << UsageText();
             return 0;
