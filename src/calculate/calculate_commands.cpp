@@ -62,10 +62,10 @@ void SwapTwoNodesCommand(App& app) {
     }
     SwapNodeNumbers(app.net, a, b);
     RedrawMainScreen(app);
-    app.tk.ShowAlert(4,
-                     "You must recalculate your system to reflect|the effects of this node swap. "
-                     "Please|use <Calculate> <Hardy Cross>.|",
-                     9, 10, 15, 70, "", "", "");
+    app.tk.ShowAlert(
+        {"You must recalculate your system to reflect|the effects of this node swap. "
+         "Please|use <Calculate> <Hardy Cross>.|",
+         kMessageFrame});
 }
 
 }  // namespace pna
