@@ -72,8 +72,9 @@ std::optional<SizingRequest> AskRequest(App& app, Catalogue catalogue) {
     request.spec.minPressureHead = SingleFromSlot(form.values[1]);
     const std::vector<int> held = PipeNumbers(form.values[2], app.net.pipeCount);
     request.spec.freePipes = FreePipes(held, app.net.pipeCount);
-    const int evaluations = IntegerFromSlot(form.values[3]);
-    if (evaluations > 0) request.evaluations = static_cast<uint64_t>(evaluations);
+    // A float slot: the counts a search wants pass the 16-bit integers.
+    const float evaluations = SingleFromSlot(form.values[3]);
+    if (evaluations >= 1) request.evaluations = static_cast<uint64_t>(evaluations);
     return request;
 }
 
@@ -131,12 +132,23 @@ std::string SizeText(float diameter, const std::string& unit) {
     return FormatByTemplate("####.## ", {diameter}) + unit;
 }
 
-void WriteTable(LineSink& out, const SizingProblem& problem, const SizingResult& result,
+constexpr std::string_view TableHeading =
+    "  Pipe   Old Size       New Size          Cost   Lowest Pressure";
+
+void WriteTable(ReportChannel& out, const SizingProblem& problem, const SizingResult& result,
                 const Network& sized) {
     const Network& old = problem.Base();
-    out.Text("  Pipe   Old Size       New Size          Cost   Lowest Pressure");
+    const PagingPolicy paging = PagingFor(out);
+    out.ClearScreen();
+    out.Text(TableHeading);
     out.EndLine();
     for (int i = 0; i < problem.Dimension(); ++i) {
+        if (i > 0 && i % paging.rowsPerPage == 0) {
+            paging.Wait();
+            out.ClearScreen();
+            out.Text(TableHeading);
+            out.EndLine();
+        }
         const int pipe = problem.FreePipes()[i];
         const Pipe& p = sized.pipes[pipe];
         const float lowest =
@@ -158,11 +170,14 @@ void WriteTable(LineSink& out, const SizingProblem& problem, const SizingResult&
     out.EndLine();
 }
 
+// The table on the screen, a page of rows at a time, until a key is pressed.
 void ShowTable(App& app, const SizingProblem& problem, const SizingResult& result,
                const Network& sized) {
     app.report.OpenScreen(app.tk.console());
-    WriteOnChannel(
-        app, [&](LineSink& out, const PagingPolicy&) { WriteTable(out, problem, result, sized); });
+    WriteTable(app.report, problem, result, sized);
+    app.report.WaitKey();
+    app.report.Close();
+    RedrawMainScreen(app);
 }
 
 }  // namespace
