@@ -64,9 +64,9 @@ std::optional<SizingRequest> AskRequest(App& app, Catalogue catalogue) {
     form.labels[2] = "Pipes Held at Their Size";
     form.labels[3] = "Evaluations";
     form.values[3] = std::to_string(DefaultEvaluations);
-    const int answer = RunForm(app, form);
+    const FormResult answer = RunForm(app, form);
     RedrawMainScreen(app);
-    if (answer != -1) return std::nullopt;
+    if (answer != FormResult::Continued) return std::nullopt;
     SizingRequest request;
     request.spec.catalogue = std::move(catalogue);
     request.spec.minPressureHead = SingleFromSlot(form.values[1]);
