@@ -3,7 +3,8 @@
 namespace pna {
 
 void SearchControl::Offer(const Design& design, const Evaluation& evaluation) {
-    if (!evaluation.feasible) return;
+    // Most offers cost more than the best: they need no lock.
+    if (!evaluation.feasible || evaluation.cost > BestCost()) return;
     std::lock_guard lock(mutex_);
     if (best_.found && (evaluation.cost > best_.bestCost ||
                         (evaluation.cost == best_.bestCost && !(design < best_.best))))
