@@ -65,7 +65,9 @@ SupplyBound::SupplyBound(const SizingProblem& problem) : largest_(problem.Choice
     const bool allSets = others <= MaxNodesForAllSets;
     const long count = allSets ? (1L << others) - 1 : others;
     for (long code = 1; code <= count; ++code) {
+        // Node 1, the supply, is in no set; nor is a pipe end outside the nodes.
         const auto inSet = [&](int node) {
+            if (node < 2 || node > net.nodeCount) return false;
             return allSets ? ((code >> (node - 2)) & 1) != 0 : node == code + 1;
         };
         NodeSet set;
