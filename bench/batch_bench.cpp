@@ -80,7 +80,7 @@ int Bench(const std::string& pna, const std::string& design, const std::string& 
     });
     const double batch = MedianMicros([&] {
         std::ostringstream ignored;
-        ok = pna::RunBatch(options, ignored) == 0 && ok;
+        ok = pna::RunBatch(options, ignored, ignored) == 0 && ok;
     });
     const double read = MedianMicros([&] { pna::RetrievedDesign(design); });
     const pna::Network retrieved = pna::RetrievedDesign(design);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "batch/batch_failure.hpp"
+#include "batch/batch_sizing.hpp"
 #include "batch/report_files.hpp"
 #include "batch/unattended_analysis.hpp"
 #include "designfile/design_file.hpp"
@@ -89,6 +90,14 @@ std::string EveryLinePrefixed(const std::string& prefix, std::string_view text) 
     return lines;
 }
 
+void SaveSized(const Network& net, const std::string& path) {
+    try {
+        SaveDesignFile(path, net);
+    } catch (const RunTimeError& error) {
+        throw BatchFailure("cannot write " + path + Because(error));
+    }
+}
+
 std::string ToleranceText(float tolerance) {
     return FormatByTemplate("#.###^^^^", {tolerance});
 }
@@ -106,12 +115,19 @@ Network RetrievedDesign(const std::string& path) {
     return net;
 }
 
-int RunBatch(const BatchOptions& options, std::ostream& diagnostics) {
+int RunBatch(const BatchOptions& options, std::ostream& diagnostics, std::ostream& results) {
     const std::string prefix = "pna: " + ShownName(options.design) + ": ";
     try {
         Network net = RetrievedDesign(options.design);
-        const SolveSummary summary = Analyse(net, options);
+        SolveSummary summary = Analyse(net, options);
+        if (!options.catalogue.empty()) {
+            SizeUnattended(net, options, results);
+            BatchOptions again = options;
+            again.assumedFlows = false;  // the flows assumed for the sizing stand
+            summary = Analyse(net, again);
+        }
         WriteFiles(ReportFiles(net, options), options.outputDirectory);
+        if (!options.save.empty()) SaveSized(net, options.save);
         if (summary.ToleranceRaised()) {
             diagnostics << EveryLinePrefixed(
                 prefix, "the tolerance had to be raised from " +

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 namespace pna {
@@ -27,6 +28,17 @@ bool ParseReports(std::string_view list, BatchOptions& options) {
         list.remove_prefix(comma + 1);
     }
 }
+
+// The whole text as a number of the type, within its range; nothing else.
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// The options of the sizing, which need --size.
+constexpr std::string_view SizingOptions[] = {"--min-pressure", "--seed",  "--evaluations",
+                                              "--threads",      "--exact", "--save"};
 
 // The arguments as CLI11 is given them. CLI11 reads "--name=" as a name with no
 // value and "--flag=value" as a flag's value, so "--name=value" of a value option
@@ -83,6 +95,13 @@ class Parser {
         Value("--output", output_);
         app_.add_flag("--csv", result_.batch.csv);
         app_.add_flag("--assumed-flows", result_.batch.assumedFlows);
+        Value("--size", result_.batch.catalogue);
+        Value("--min-pressure", minPressure_);
+        Value("--seed", seed_);
+        Value("--evaluations", evaluations_);
+        Value("--threads", threads_);
+        app_.add_flag("--exact", result_.batch.exact);
+        Value("--save", result_.batch.save);
         app_.add_option("design", designs_);
     }
 
@@ -126,6 +145,7 @@ class Parser {
         if (!batch_) return {};
         if (designs_.empty()) return Fail("--batch needs a design file");
         if (designs_.size() > 1) return Fail("more than one design file");
+        if (std::string error = SizingError(); !error.empty()) return Fail(error);
         result_.batch.design = designs_.front();
         if (app_.count("--report") > 0) ParseReports(reports_, result_.batch);
         if (!output_.empty()) result_.batch.outputDirectory = output_;
@@ -139,6 +159,34 @@ class Parser {
             return "--report takes flow, node or flow,node, not \"" + reports_ + "\"";
         if ((name == "-o" || name == "--output") && output_.empty())
             return name + " needs a directory";
+        return NumberError(name);
+    }
+
+    std::string NumberError(const std::string& name) {
+        auto& batch = result_.batch;
+        if (name == "--min-pressure" &&
+            !(ParseNumber(minPressure_, batch.minPressure) && batch.minPressure >= 0))
+            return "--min-pressure takes a head of 0 or more, not \"" + minPressure_ + "\"";
+        if (name == "--seed" && !ParseNumber(seed_, batch.seed))
+            return "--seed takes a whole number, not \"" + seed_ + "\"";
+        if (name == "--evaluations" &&
+            !(ParseNumber(evaluations_, batch.evaluations) && batch.evaluations > 0))
+            return "--evaluations takes a whole number above 0, not \"" + evaluations_ + "\"";
+        if (name == "--threads" && !(ParseNumber(threads_, batch.threads) && batch.threads > 0))
+            return "--threads takes a whole number above 0, not \"" + threads_ + "\"";
+        if ((name == "--size" && batch.catalogue.empty()) ||
+            (name == "--save" && batch.save.empty()))
+            return name + " needs a file name";
+        return {};
+    }
+
+    std::string SizingError() const {
+        if (app_.count("--size") > 0) {
+            if (app_.count("--min-pressure") == 0) return "--size needs --min-pressure";
+            return {};
+        }
+        for (const std::string_view name : SizingOptions)
+            if (app_.count(std::string(name)) > 0) return std::string(name) + " needs --size";
         return {};
     }
 
@@ -163,6 +211,10 @@ class Parser {
     bool batch_ = false;
     std::string reports_;
     std::string output_;
+    std::string minPressure_;
+    std::string seed_;
+    std::string evaluations_;
+    std::string threads_;
     std::vector<std::string> designs_;  // positional, and the value of --batch=DESIGN
 };
 
@@ -178,6 +230,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 std::string UsageText() {
     return "Usage: pna\n"
            "       pna --batch DESIGN.pna [--report flow,node] [--csv] [-o DIR] [--assumed-flows]\n"
+           "                  [--size CATALOGUE.csv --min-pressure H [--seed N] [--evaluations N]\n"
+           "                   [--threads N] [--exact] [--save SIZED.pna]]\n"
            "       pna --help | --version\n"
            "\n"
            "With no argument, the full-screen program.\n"
@@ -191,6 +245,15 @@ std::string UsageText() {
            "  --csv               CSV (NAME-flow.csv, NAME-node.csv) in place of the text\n"
            "  -o, --output DIR    the directory of the reports (default: the current one)\n"
            "  --assumed-flows     make the assumed flows first, as Calculate > Assumed Flows\n"
+           "  --size CATALOGUE    the least-cost sizes from the catalogue that keep every node\n"
+           "                      at --min-pressure H (the design's length unit); the reports\n"
+           "                      are of the sized design, its cost goes to standard output\n"
+           "  --seed N            the search's seed (default 1); the same seed, evaluations\n"
+           "                      and threads give the same sizes\n"
+           "  --evaluations N     whole solves the search may make (default 20000)\n"
+           "  --threads N         threads of the search (default: every core)\n"
+           "  --exact             then prove the least cost by branch and bound\n"
+           "  --save SIZED.pna    write the sized design there\n"
            "  -h, --help          this text\n"
            "  --version           the program's version\n";
 }

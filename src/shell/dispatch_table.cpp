@@ -8,6 +8,7 @@
 #include "calculate/clear_data.hpp"
 #include "calculate/design_routines.hpp"
 #include "calculate/routines_commands.hpp"
+#include "calculate/size_pipes.hpp"
 #include "files/design_commands.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/initial_information_form.hpp"

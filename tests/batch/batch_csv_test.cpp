@@ -49,7 +49,8 @@ CsvFiles RunCsv(const std::string& design, const TempDir& out) {
     options.outputDirectory = out.path().string();
     options.csv = true;
     std::ostringstream diagnostics;
-    EXPECT_EQ(RunBatch(options, diagnostics), 0) << diagnostics.str();
+    std::ostringstream results;
+    EXPECT_EQ(RunBatch(options, diagnostics, results), 0) << diagnostics.str();
     const std::string name = std::filesystem::path(design).stem().string();
     EXPECT_EQ(out.Names(), (std::vector<std::string>{name + "-flow.csv", name + "-node.csv"}));
     return {ReadCsv(FileBytes(out / (name + "-flow.csv"))),

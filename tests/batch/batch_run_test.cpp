@@ -30,12 +30,14 @@ std::string ExamplePath(const std::string& name) {
 struct Outcome {
     int status;
     std::string diagnostics;
+    std::string results;
 };
 
 Outcome RunWith(const BatchOptions& options) {
     std::ostringstream diagnostics;
-    const int status = RunBatch(options, diagnostics);
-    return {status, diagnostics.str()};
+    std::ostringstream results;
+    const int status = RunBatch(options, diagnostics, results);
+    return {status, diagnostics.str(), results.str()};
 }
 
 BatchOptions Options(const std::string& design, const TempDir& out) {
@@ -193,6 +195,61 @@ TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
               std::string::npos)
         << got.diagnostics;
     EXPECT_EQ(out.Names(), std::vector<std::string>{"taken"});
+}
+
+}  // namespace
+}  // namespace pna
+
+namespace pna {
+namespace {
+
+BatchOptions Sizing(const TempDir& out, float minPressure) {
+    BatchOptions options = Options(ExamplePath("two_loop"), out);
+    options.catalogue = std::string(PNA_DATA_DIR) + "/catalogues/two_loop.csv";
+    options.minPressure = minPressure;
+    options.threads = 2;
+    options.save = out / "sized.pna";
+    return options;
+}
+
+TEST(BatchRun, SizingWritesTheCostTheSizedDesignAndItsReports) {
+    TempDir out;
+    BatchOptions options = Sizing(out, 30);
+    options.exact = true;
+    const Outcome got = RunWith(options);
+    ASSERT_EQ(got.status, 0) << got.diagnostics;
+    EXPECT_TRUE(got.results.starts_with(
+        "least cost (proven) 419000.00, lowest pressure head 30.362 Mtrs at node 6, "))
+        << got.results;
+    EXPECT_NE(got.results.find("\npipe 1 18 in\npipe 2 10 in\n"), std::string::npos);
+    EXPECT_EQ(out.Names(),
+              (std::vector<std::string>{"sized.pna", "two_loop-flow.prn", "two_loop-node.prn"}));
+    const Network sized = ReadDesign(out / "sized.pna");
+    EXPECT_FLOAT_EQ(sized.pipes[1].diameter, 18 * 2.54f);
+    EXPECT_FLOAT_EQ(sized.pipes[8].diameter, 2.54f);
+    EXPECT_NE(FileBytes(out / "two_loop-node.prn").find("   6    165.0000      30.36"),
+              std::string::npos);
+}
+
+TEST(BatchRun, SizingANetworkNoSizeCanServeFailsAndWritesNothing) {
+    TempDir out;
+    const Outcome got = RunWith(Sizing(out, 100));
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.diagnostics, "pna: " + ExamplePath("two_loop") +
+                                   ": no sizes of the catalogue keep every node at 100 Mtrs; the "
+                                   "design is left as it was\n");
+    EXPECT_EQ(out.Names(), std::vector<std::string>{});
+}
+
+TEST(BatchRun, SizingWithAnUnreadableCatalogueFailsNamingIt) {
+    TempDir out;
+    BatchOptions options = Sizing(out, 30);
+    options.catalogue = out / "none.csv";
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_NE(got.diagnostics.find("the catalogue " + options.catalogue + ": cannot read"),
+              std::string::npos)
+        << got.diagnostics;
 }
 
 }  // namespace

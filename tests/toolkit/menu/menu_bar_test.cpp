@@ -201,7 +201,7 @@ TEST_F(MenuBarTest, KeysMoveThroughTheMenusAndPick) {
         {{KeyF10, KeyLeft, KeyEnter}, 6, 1},  // wraps to the last menu
         {{KeyF10, KeyLeft, KeyLeft, KeyDown, KeyEnter}, 5, 2},
         {{KeyF10, KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyEnter}, 1, 1},
-        {{AltKey('c'), KeyUp, KeyEnter}, 3, 12},
+        {{AltKey('c'), KeyUp, KeyEnter}, 3, 13},
         {{AltKey('c'), KeyDown, KeyDown, KeyDown, KeyEnter}, 3, 5},
         {{KeyF10, 'x'}, 1, 9},
         {{KeyF10, 'X'}, 1, 9},
@@ -209,7 +209,8 @@ TEST_F(MenuBarTest, KeysMoveThroughTheMenusAndPick) {
         {{AltKey('i'), 's'}, 2, 1},
         {{AltKey('i'), 'F'}, 2, 11},
         {{AltKey('o'), 'h'}, 4, 7},
-        {{AltKey('c'), 'w'}, 3, 12},
+        {{AltKey('c'), 'w'}, 3, 13},
+        {{AltKey('c'), 'z'}, 3, 11},
         {{AltKey('d'), 'a'}, 6, 2},
         {{KeyF10, AltKey('r'), KeyDown, KeyEnter}, 5, 2},
         {{KeyF10, 'q', KeyDown, KeyEnter}, 1, 2},  // a letter no item has is ignored
