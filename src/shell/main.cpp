@@ -13,6 +13,7 @@
 #include "batch/front_end.hpp"
 #include "model/exit_cleanup.hpp"
 #include "shell/command_loop.hpp"
+#include "shell/data_directory.hpp"
 #include "shell/terminal_check.hpp"
 #include "toolkit/curses_graphics_display.hpp"
 #include "toolkit/curses_terminal.hpp"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
         app.display = std::make_unique<pna::CursesGraphicsDisplay>();
         std::error_code error;
         app.startDirectory = std::filesystem::current_path(error).string();
-        app.installDirectory = ProgramDirectory();
+        app.installDirectory = pna::DataDirectory(ProgramDirectory());
         try {
             pna::StartUp(app);
             pna::CommandLoop(app);

@@ -8,14 +8,18 @@
 namespace pna {
 namespace {
 
-TEST(FormValues, NumbersGoInAsTheirNumberTextCutToNineZeroAsAnEmptySlot) {
+// A text longer than the slot gives way to a shorter one of the same float, or
+// stays whole: its first nine characters would read as another number.
+TEST(FormValues, NumbersGoInAsTextsOfTheSameFloatZeroAsAnEmptySlot) {
     const std::pair<float, std::string> reals[] = {
         {0.0f, ""},
         {-0.0f, ""},
         {1000.0f, " 1000"},
         {-2.5f, "-2.5"},
         {0.25f, " .25"},
-        {12345678.0f, " 1.234568"},
+        {12345678.0f, " 12345678"},
+        {5.555563E-02f, ".05555563"},
+        {-1.234567E-05f, "-1.234567E-05"},
         {-1.5e-7f, "-1.5E-07"},
         {123.4567f, " 123.4567"},
     };
