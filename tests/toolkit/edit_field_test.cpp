@@ -26,7 +26,7 @@ TEST_F(EditFieldTest, ShowsTextPaddedOrCutInItsColours) {
     EXPECT_EQ(screen().At(6, 20), (Cell{' ', 14, 1}));
     EXPECT_EQ(screen().At(6, 21), (Cell{' ', 0, 7}));
     tk.OpenEditField(1, "abcdefghij", 2, 5, 0, 0, 6, 10);  // replaced; 0,0 = frame colours
-    EXPECT_EQ(Text(6, 15, 7), "abcde» ");  // the last cell marks the text cut
+    EXPECT_EQ(Text(6, 15, 7), "abcde» ");                  // the last cell marks the text cut
     EXPECT_EQ(screen().At(6, 15), (Cell{'a', 0, 7}));
     EXPECT_EQ(tk.EditFieldText(1), "abcdefghij");
     EXPECT_EQ(tk.EditFieldText(2), "");

@@ -320,7 +320,7 @@ TEST_F(DesignTableTest, ALongValueInTheCurrentRowShowsItsHeadAndCanBeRetyped) {
     term.Key(KeyBackspace).Key(KeyBackspace).Key(KeyBackspace).Keys("12");
     term.Key(KeyTab).Key(KeyEnter);
     EXPECT_EQ(Edit(table), DesignCalculate);
-    EXPECT_EQ(table.rows[0].values[0], 2000.12f);  // " 2000.001" less "001", then "12"
+    EXPECT_EQ(table.rows[0].values[0], 2000.12f);        // " 2000.001" less "001", then "12"
     EXPECT_EQ(table.rows[0].values[1], -1.234567E-05f);  // untouched: kept whole
 }
 
