@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calculate/design_routines.hpp"
 #include "calculate/design_tables.hpp"
@@ -79,6 +80,17 @@ class HeldNumbersTest : public AppTest {
             terminal.Key(KeyTab);
         terminal.Key(KeyEnter);
     }
+    // Runs the item's form left as it opened (Continue at once); what fields
+    // first to last showed.
+    std::vector<std::string> OpenAndLeave(void (*form)(App&, int), int item, int first, int last) {
+        const size_t wait = NextWait();
+        Continue(1);
+        form(app, item);
+        std::vector<std::string> shown;
+        for (int field = first; field <= last; ++field)
+            shown.push_back(FormField(Screen(wait), field));
+        return shown;
+    }
     void Type(const char* text) { terminal.Key(KeyHome).Key(KeyCtrlEnd).Keys(text); }
     void DownThroughEveryRow() {
         for (int i = 1; i < kCaseCount; ++i)
@@ -99,27 +111,17 @@ class HeldNumbersTest : public AppTest {
 TEST_F(HeldNumbersTest, PipeAndNodeFormsOpenATextOfTheValueAndKeepItWhenLeft) {
     for (int i = 1; i <= kCaseCount; ++i) {
         const HeldNumber& c = kCases[i - 1];
-        const Pipe pipe = app.net.pipes[i];
-        const size_t pipeWait = NextWait();
-        Continue(1);
-        PipeForm(app, i);
-        for (int field = 3; field <= 6; ++field)
-            EXPECT_EQ(FormField(Screen(pipeWait), field), c.inForm)
-                << c.value << " field " << field;
-        EXPECT_EQ(app.net.pipes[i], pipe) << c.value;
-        EXPECT_EQ(Bits(app.net.pipes[i].assumedFlow), Bits(c.value)) << c.value;
-
-        const Node node = app.net.nodes[i];
-        const size_t nodeWait = NextWait();
-        Continue(1);
-        NodeForm(app, i);
-        for (int field = 1; field <= 4; ++field)
-            EXPECT_EQ(FormField(Screen(nodeWait), field), c.inForm)
-                << c.value << " field " << field;
-        EXPECT_EQ(Bits(app.net.nodes[i].elevation), Bits(c.value)) << c.value;
-        EXPECT_EQ(Bits(app.net.nodes[i].inflow), Bits(c.value)) << c.value;
-        EXPECT_EQ(Bits(app.net.nodes[i].x), Bits(c.value)) << c.value;
-        EXPECT_EQ(Bits(app.net.nodes[i].y), Bits(c.value)) << c.value;
+        for (const std::string& shown : OpenAndLeave(PipeForm, i, 3, 6))
+            EXPECT_EQ(shown, c.inForm) << c.value;
+        for (const std::string& shown : OpenAndLeave(NodeForm, i, 1, 4))
+            EXPECT_EQ(shown, c.inForm) << c.value;
+        const Pipe& pipe = app.net.pipes[i];
+        const Node& node = app.net.nodes[i];
+        EXPECT_EQ(pipe.fromNode, 1);
+        EXPECT_EQ(pipe.toNode, 2);
+        for (const float kept : {pipe.length, pipe.diameter, pipe.assumedFlow, pipe.hwC,
+                                 node.elevation, node.inflow, node.x, node.y})
+            EXPECT_EQ(Bits(kept), Bits(c.value)) << c.value;
     }
     EXPECT_TRUE(terminal.Empty());
 }

@@ -100,6 +100,15 @@ TEST_F(EditFieldTest, ScrollsWhenLongerThanItsVisibleLength) {
     EXPECT_FALSE(screen().cursor.visible);
 }
 
+// A positive number's sign blank scrolled away hides nothing: no mark.
+TEST_F(EditFieldTest, ABlankScrolledAwayIsNotMarked) {
+    tk.OpenEditField(1, " 4000", 2, 5, 14, 1, 5, 14);
+    term.Key(KeyEsc);
+    tk.RunWindow(0, 1);
+    EXPECT_EQ(Text(term.screensAtWait[0], 6, 15, 5), "4000 ");
+    EXPECT_EQ(Text(6, 15, 5), " 4000");
+}
+
 TEST_F(EditFieldTest, CursorStartsAfterTheText) {
     tk.OpenEditField(1, "abcdefgh", 2, 5, 14, 1, 5, 20);
     term.Key(KeyEsc);
