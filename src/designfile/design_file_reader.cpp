@@ -3,6 +3,7 @@
 
 #include "designfile/design_file.hpp"
 #include "designfile/design_layout.hpp"
+#include "designfile/design_trailer.hpp"
 #include "designfile/number_token.hpp"
 #include "designfile/whole_file.hpp"
 #include "model/run_time_error.hpp"
@@ -33,6 +34,9 @@ class DesignFileScanner {
         rest_.remove_prefix(static_cast<std::size_t>(end - rest_.begin()));
         return token;
     }
+
+    // What follows the last token taken.
+    std::string_view Rest() const { return rest_; }
 
   private:
     // " ,\r\n", tested directly: find_first_of searches that set anew for every byte.
@@ -71,6 +75,7 @@ void ReadDesignFile(std::string_view bytes, Network& net) {
     scratch.units.UnitSystem = metric ? "Metric" : "English";
     LayoutReader reader(scanner);
     WalkDesignLayout(scratch, reader);
+    ReadDesignTrailer(scanner.Rest(), scratch);
     net = std::move(scratch);
 }
 
