@@ -19,26 +19,26 @@
 
 namespace {
 
-constexpr int WarmUps = 200;
-constexpr int Solves = 2000;
+constexpr int kWarmUps = 200;
+constexpr int kSolves = 2000;
 
 int Bench(const char* path, pna::PassKernel kernel) {
     const pna::Network design = pna::testing::ReadDesign(path);
     pna::SilentAnalysis silent;
     int passes = 0;
     std::vector<double> micros;
-    micros.reserve(Solves);
-    for (int run = 0; run < WarmUps + Solves; ++run) {
+    micros.reserve(kSolves);
+    for (int run = 0; run < kWarmUps + kSolves; ++run) {
         pna::Network net = design;  // every run from the file's values
         const auto start = std::chrono::steady_clock::now();
         passes = pna::HardyCross(net, silent, silent, kernel).passes;
         const auto stop = std::chrono::steady_clock::now();
-        if (run >= WarmUps)
+        if (run >= kWarmUps)
             micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }
-    std::nth_element(micros.begin(), micros.begin() + Solves / 2, micros.end());
+    std::nth_element(micros.begin(), micros.begin() + kSolves / 2, micros.end());
     const double fastest = *std::min_element(micros.begin(), micros.end());
-    std::printf("%s passes=%d us_per_solve=%.3f min=%.3f\n", path, passes, micros[Solves / 2],
+    std::printf("%s passes=%d us_per_solve=%.3f min=%.3f\n", path, passes, micros[kSolves / 2],
                 fastest);
     return passes > 0 ? 0 : 1;
 }

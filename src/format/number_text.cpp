@@ -8,7 +8,7 @@
 namespace pna {
 namespace {
 
-constexpr int FreeFormDigits = 7;
+constexpr int kFreeFormDigits = 7;
 
 std::string FreeForm(const DecimalDigits& value) {
     if (value.IsZero()) return "0";
@@ -46,7 +46,7 @@ std::string ExponentLayout(const DecimalDigits& value) {
 
 bool TakesFixedLayout(const DecimalDigits& value) {
     const int lastPower = value.point - static_cast<int>(value.digits.size());
-    return std::abs(lastPower) <= FreeFormDigits && value.point <= FreeFormDigits;
+    return std::abs(lastPower) <= kFreeFormDigits && value.point <= kFreeFormDigits;
 }
 
 std::string NumberText(int16_t value) {
@@ -55,7 +55,7 @@ std::string NumberText(int16_t value) {
 }
 
 std::string NumberText(float value) {
-    const DecimalDigits digits = RoundToSignificant(DigitsOf(double{value}), FreeFormDigits);
+    const DecimalDigits digits = RoundToSignificant(DigitsOf(double{value}), kFreeFormDigits);
     return SignCharacter(digits) + FreeForm(digits);
 }
 

@@ -16,8 +16,8 @@
 namespace pna {
 namespace {
 
-constexpr double FirstCorrection = 10000;
-constexpr int PassesPerDoubling = 50;
+constexpr double kFirstCorrection = 10000;
+constexpr int kPassesPerDoubling = 50;
 
 std::optional<Finding> UnmetPrecondition(const Network& net) {
     const Pipe& first = net.pipes[1];
@@ -85,7 +85,7 @@ void PrepareNodes(const Network& net, const UnitFactors& to, WorkingNodes& nodes
 PassReport RunPasses(Network& net, const LoopPasses& corrections, PipeValues& flow,
                      AnalysisObserver& observer) {
     float& tolerance = net.units.SolverTolerance;
-    double dq = FirstCorrection;
+    double dq = kFirstCorrection;
     int pass = 1;
     PassReport last;
     while (std::fabs(dq) > tolerance) {
@@ -93,7 +93,7 @@ PassReport RunPasses(Network& net, const LoopPasses& corrections, PipeValues& fl
         last = {pass, tolerance, std::fabs(dq)};
         observer.PassDone(last);
         ++pass;
-        if (pass % PassesPerDoubling == 0) tolerance = ToSingle(2.0 * tolerance);
+        if (pass % kPassesPerDoubling == 0) tolerance = ToSingle(2.0 * tolerance);
     }
     return last;
 }

@@ -8,7 +8,7 @@ namespace {
 
 // A loop of one group or less gains nothing from the tables: CorrectLoop's
 // shorter path is as fast as their whole-loop setup.
-constexpr std::size_t SmallestTabledLoop = loop_pass::Lanes;
+constexpr std::size_t kSmallestTabledLoop = loop_pass::Lanes;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ LoopPasses::LoopPasses(const SolverLoops& loops, const PipeValues& resistance, P
                 sign_.data() + placed,
                 static_cast<int>(entries.size()),
                 0,
-                entries.size() > SmallestTabledLoop};
+                entries.size() > kSmallestTabledLoop};
         if (!loop.tabled) continue;
         std::bitset<MaxPipes + 1> named;
         for (const LoopPipe& entry : entries) {
