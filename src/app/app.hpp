@@ -8,6 +8,7 @@
 
 #include "app/report_channel.hpp"
 #include "app/spooler_printer.hpp"
+#include "hydraulics/iteration_record.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
 #include "reportwriters/printer.hpp"
@@ -43,6 +44,7 @@ struct App {
     // want it, until main() puts the real terminal's display here.
     std::unique_ptr<GraphicsDisplay> display;
     RandomSource random;
+    IterationRecorder iterations;  // the passes of the last Hardy Cross run
     std::string startDirectory;    // current directory at start-up
     std::string installDirectory;  // where the program and its data files live
     std::unique_ptr<Printer> printer = std::make_unique<SpoolerPrinter>();  // tests replace it

@@ -77,6 +77,7 @@ void AnalysisScreen::CheckPassed() {
 }
 
 void AnalysisScreen::FlowsStarted() {
+    app_.iterations.FlowsStarted();
     lastPassShown_ = false;
     Console& console = app_.tk.console();
     console.Locate(12, 20);
@@ -84,7 +85,12 @@ void AnalysisScreen::FlowsStarted() {
     if (ProgressDue()) Show();
 }
 
+void AnalysisScreen::LoopCorrected(const LoopDetail& loop) {
+    app_.iterations.LoopCorrected(loop);
+}
+
 void AnalysisScreen::PassDone(const PassReport& pass) {
+    app_.iterations.PassDone(pass);
     lastPassShown_ = stepMode_ || ProgressDue();
     if (lastPassShown_) WritePass(pass);
     if (stepMode_) {
@@ -94,6 +100,7 @@ void AnalysisScreen::PassDone(const PassReport& pass) {
 }
 
 void AnalysisScreen::FlowsBalanced(const PassReport& last) {
+    app_.iterations.FlowsBalanced(last);
     if (!lastPassShown_) WritePass(last);
     RedrawMainScreen(app_);
 }

@@ -12,6 +12,7 @@
 #include "reports/assumptions_report.hpp"
 #include "reports/flow_data_report.hpp"
 #include "reports/graphic_loop.hpp"
+#include "reports/iteration_table_report.hpp"
 #include "reports/node_balance_report.hpp"
 #include "reports/node_data_report.hpp"
 #include "reports/text_form.hpp"

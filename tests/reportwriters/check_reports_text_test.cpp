@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "reportwriters/assumptions_text.hpp"
+#include "reportwriters/iteration_table_text.hpp"
 #include "reportwriters/line_writer.hpp"
 #include "reportwriters/node_balance_text.hpp"
 
@@ -112,6 +113,59 @@ TEST(AssumptionsText, TheUnitLinePipeLinesAndLoopLinesInBothUnitSystems) {
         };
         EXPECT_EQ(out.lines, expected) << c.units.UnitSystem;
     }
+}
+
+// One pass of one two-pipe loop, then a gap, then the last pass.
+IterationTable TwoPassTable() {
+    IterationLoop loop{
+        1, {{1, 2.5f, 1.5f, 5.0, 3.25}, {-2, 4, -0.5f, 0.75, 1.5}}, 5.75f, 8.7875f, 0.654};
+    IterationPass first{1, 1e-5f, 0.654, {loop}};
+    IterationPass last = first;
+    last.pass = 30;
+    last.largestCorrection = 1.25e-6;
+    last.loops[0].correction = -1.25e-6;
+    return {{first, last}, 28, true};
+}
+
+TEST(IterationTableText, LoopsInTheHandLayoutAndTheLeftOutPassesCounted) {
+    Network net;
+    net.engineerName = "Ann";
+    net.projectName = "Ring";
+    CapturedLines out;
+    WriteIterationTable(TwoPassTable(), net, out, FilePaging());
+    const std::vector<std::string> expected = {
+        "        Iteration Table for Network Ann  Project  Ring",
+        "  Hardy Cross passes of the last solve; Q in cfs, h and K Q^1.85 in Feet",
+        std::string(76, '_'),
+        "      Pipe        K            Q            h            h/Q",
+        " Pass    1   Loop   1",
+        "         1   2.5000E+00   1.5000E+00   5.0000D+00   3.2500D+00",
+        "        -2   4.0000E+00  -5.0000E-01   7.5000D-01   1.5000D+00",
+        "    Sum h  5.7500E+00   1.85 Sum|h/Q|  8.7875E+00   dQ  6.5400D-01",
+        " Pass    1 largest |dQ|  6.5400D-01   tolerance  1.0000E-05",
+        "   (passes    2 to   29 are left out of the table:   28 passes)",
+        " Pass   30   Loop   1",
+        "         1   2.5000E+00   1.5000E+00   5.0000D+00   3.2500D+00",
+        "        -2   4.0000E+00  -5.0000E-01   7.5000D-01   1.5000D+00",
+        "    Sum h  5.7500E+00   1.85 Sum|h/Q|  8.7875E+00   dQ -1.2500D-06",
+        " Pass   30 largest |dQ|  1.2500D-06   tolerance  1.0000E-05",
+        "",
+    };
+    EXPECT_EQ(out.lines, expected);
+}
+
+TEST(IterationTableText, PrinterPagesRepeatTheHeaderAfterAFormFeed) {
+    IterationTable table = TwoPassTable();
+    table.passesLeftOut = 0;
+    table.passes.resize(1);
+    table.passes[0].loops.assign(14, table.passes[0].loops[0]);  // 14 x 4 lines + 1
+    CapturedLines out;
+    WriteIterationTable(table, Network{}, out, PrinterPaging());
+    const auto headers = std::count_if(
+        out.lines.begin(), out.lines.end(),
+        [](const std::string& l) { return l.rfind("        Iteration Table", 0) == 0; });
+    EXPECT_EQ(headers, 2);
+    EXPECT_EQ(out.lines[4 + 55], "\f");
 }
 
 }  // namespace
