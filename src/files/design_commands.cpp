@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "designfile/design_file.hpp"
-#include "files/file_dialogs.hpp"
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"
+#include "ui/file_dialogs.hpp"
 
 namespace pna {
 

@@ -1,8 +1,8 @@
 #include "shell/start_new_design.hpp"
 
+#include "calculate/clear_data.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/initial_information_form.hpp"
-#include "shell/shell_commands.hpp"
 #include "ui/choose_units.hpp"
 #include "ui/online_help.hpp"
 

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/assumptions_text.hpp"
+#include "reports/iteration_table_text.hpp"
+#include "reports/line_writer.hpp"
+#include "reports/node_balance_text.hpp"
+
+namespace pna {
+namespace {
+
+// The lines a report wrote, without their CR LF ends.
+class CapturedLines : public LineWriter {
+  public:
+    CapturedLines() : LineWriter(false) {}
+    void Close() override {}
+    void Abandon() noexcept override {}
+
+    std::vector<std::string> lines{""};
+
+  protected:
+    void Emit(std::string_view bytes) override { lines.back() += bytes; }
+    void EmitLineEnd() override { lines.emplace_back(); }
+};
+
+Pipe PipeBetween(int16_t from, int16_t to, float calculated, float assumed) {
+    Pipe pipe;
+    pipe.fromNode = from;
+    pipe.toNode = to;
+    pipe.calculatedFlow = calculated;
+    pipe.assumedFlow = assumed;
+    return pipe;
+}
+
+TEST(NodeBalanceText, FlowsIntoTheNodeWithTheToNodeRuleWinningForALoopPipe) {
+    Network net;
+    net.nodeCount = 1;
+    net.pipeCount = 2;
+    net.pipes[1] = PipeBetween(1, 2, 2.5f, 3);     // leaves node 1
+    net.pipes[2] = PipeBetween(1, 1, 1.25f, .5f);  // both ends at node 1: arrives
+    net.nodes[1].inflow = 1.25f;
+    CapturedLines out;
+    WriteNodeBalanceReport(NodeBalanceRows(net), out, FilePaging());
+    const std::vector<std::string> expected = {
+        "     NODE BALANCE FOR HARDY CROSS",
+        "",
+        " For Node Number   1:   Calculated      Assumed",
+        "",
+        " Pipe Number   1         -2.5000          -3.0000 ",
+        " Pipe Number   2          1.2500           0.5000 ",
+        "          --------------------------------------",
+        "Calculated Total =       -1.2500          -2.5000 ",
+        "     Given Total =        1.2500           1.2500 ",
+        "",  // after the last line end
+    };
+    EXPECT_EQ(out.lines, expected);
+}
+
+TEST(NodeBalanceRows, ElevenPipesAtANodeIsCode9) {
+    Network net;
+    net.nodeCount = 2;
+    net.pipeCount = 11;
+    for (int p = 1; p <= 11; ++p)
+        net.pipes[p] = PipeBetween(2, 1, 1, 1);
+    try {
+        NodeBalanceRows(net);
+        ADD_FAILURE() << "no failure";
+    } catch (const RunTimeError& failure) {
+        EXPECT_EQ(failure.code(), SubscriptOutOfRange);
+    }
+    net.pipeCount = 10;
+    EXPECT_EQ(NodeBalanceRows(net)[1].pipes.size(), 10u);
+}
+
+TEST(AssumptionsText, TheUnitLinePipeLinesAndLoopLinesInBothUnitSystems) {
+    struct Case {
+        UnitState units;
+        const char* unitLine;
+    };
+    const Case cases[] = {
+        {{"English", "Feet", "cfs", "in", 4.728f, 1e-5f}, "         Feet           in        cfs"},
+        {{"Metric", "Mtrs", "cms", "cm", 4.728f, 1e-5f}, "         Mtrs           cm        cms"},
+    };
+    for (const Case& c : cases) {
+        Network net;
+        net.units = c.units;
+        net.pipeCount = 1;
+        net.pipes[1] = PipeBetween(1, 2, 0, 3);
+        net.pipes[1].length = 1000;
+        net.pipes[1].diameter = 12;
+        net.pipes[1].hwC = 100;
+        net.loopCount = 2;
+        net.loops[1].entryCount = 3;
+        net.loops[1].entries[1] = 1;
+        net.loops[1].entries[2] = 2;
+        net.loops[1].entries[3] = -3;
+        CapturedLines out;
+        WriteAssumptionsReport(net, out, FilePaging());
+        const std::vector<std::string> expected = {
+            "             INITIAL ASSUMPTIONS MADE IN ANALYSIS",
+            "",
+            "From To  Length     Diameter     Flow       C",
+            c.unitLine,
+            std::string(76, '-'),
+            "  1   2   1000.00     12.0        3.0000     100.0",
+            "",
+            "             LOOP INFORMATION",
+            "Pipes in Loop  1 :     1       2      -3  ",
+            "Pipes in Loop  2 :",
+            "",
+        };
+        EXPECT_EQ(out.lines, expected) << c.units.UnitSystem;
+    }
+}
+
+// One pass of one two-pipe loop, then a gap, then the last pass.
+IterationTable TwoPassTable() {
+    IterationLoop loop{
+        1, {{1, 2.5f, 1.5f, 5.0, 3.25}, {-2, 4, -0.5f, 0.75, 1.5}}, 5.75f, 8.7875f, 0.654};
+    IterationPass first{1, 1e-5f, 0.654, {loop}};
+    IterationPass last = first;
+    last.pass = 30;
+    last.largestCorrection = 1.25e-6;
+    last.loops[0].correction = -1.25e-6;
+    return {{first, last}, 28, true};
+}
+
+TEST(IterationTableText, LoopsInTheHandLayoutAndTheLeftOutPassesCounted) {
+    Network net;
+    net.engineerName = "Ann";
+    net.projectName = "Ring";
+    CapturedLines out;
+    WriteIterationTable(TwoPassTable(), net, out, FilePaging());
+    const std::vector<std::string> expected = {
+        "        Iteration Table for Network Ann  Project  Ring",
+        "  Hardy Cross passes of the last solve; Q in cfs, h and K Q^1.85 in Feet",
+        std::string(76, '_'),
+        "      Pipe        K            Q            h            h/Q",
+        " Pass    1   Loop   1",
+        "         1   2.5000E+00   1.5000E+00   5.0000D+00   3.2500D+00",
+        "        -2   4.0000E+00  -5.0000E-01   7.5000D-01   1.5000D+00",
+        "    Sum h  5.7500E+00   1.85 Sum|h/Q|  8.7875E+00   dQ  6.5400D-01",
+        " Pass    1 largest |dQ|  6.5400D-01   tolerance  1.0000E-05",
+        "   (passes    2 to   29 are left out of the table:   28 passes)",
+        " Pass   30   Loop   1",
+        "         1   2.5000E+00   1.5000E+00   5.0000D+00   3.2500D+00",
+        "        -2   4.0000E+00  -5.0000E-01   7.5000D-01   1.5000D+00",
+        "    Sum h  5.7500E+00   1.85 Sum|h/Q|  8.7875E+00   dQ -1.2500D-06",
+        " Pass   30 largest |dQ|  1.2500D-06   tolerance  1.0000E-05",
+        "",
+    };
+    EXPECT_EQ(out.lines, expected);
+}
+
+TEST(IterationTableText, PrinterPagesRepeatTheHeaderAfterAFormFeed) {
+    IterationTable table = TwoPassTable();
+    table.passesLeftOut = 0;
+    table.passes.resize(1);
+    table.passes[0].loops.assign(14, table.passes[0].loops[0]);  // 14 x 4 lines + 1
+    CapturedLines out;
+    WriteIterationTable(table, Network{}, out, PrinterPaging());
+    const auto headers = std::count_if(
+        out.lines.begin(), out.lines.end(),
+        [](const std::string& l) { return l.rfind("        Iteration Table", 0) == 0; });
+    EXPECT_EQ(headers, 2);
+    EXPECT_EQ(out.lines[4 + 55], "\f");
+}
+
+}  // namespace
+}  // namespace pna
