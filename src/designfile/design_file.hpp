@@ -33,7 +33,7 @@ constexpr std::size_t MaxDesignFileBytes = 64 * (MaxDesignValues + 1);
 // Reads a design file into the network: UnitSystem ("Metric" when the first line,
 // after a UTF-8 byte-order mark, starts with an M of either case, else "English"), the counts, the
 // loops 1..L, the pipe values and coordinates 1..P, elevation and inflow of nodes 1..N and the
-// pressure head of node 1; everything else keeps its value. Numbers are separated by runs of
+// pressure head of node 1; the design limits are cleared, everything else keeps its value. Numbers are separated by runs of
 // blanks, commas and line ends (CR LF or LF). A missing value, a token that is not a
 // number, a value beyond its field's range, or a count that is negative or beyond its
 // table fails with a RunTimeError and leaves the network exactly as it was.

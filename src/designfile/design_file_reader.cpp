@@ -65,6 +65,7 @@ void ReadDesignFile(std::string_view bytes, Network& net) {
     // Read into a copy and take it over only when the whole file was read, so that a
     // failure never leaves half the old and half the new network.
     Network scratch = net;
+    scratch.limits = {};  // a design without them sets none
     DesignFileScanner scanner(bytes);
     const std::string_view firstLine = scanner.FirstLine();
     const bool metric = firstLine.starts_with('M') || firstLine.starts_with('m');

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/checked_table.hpp"
+#include "model/design_limits.hpp"
 
 namespace pna {
 
@@ -67,6 +68,7 @@ struct Network {
     CheckedTable<Node, MaxNodes> nodes;
     CheckedTable<Loop, MaxLoops> loops;
     UnitState units;
+    DesignLimits limits;  // none set: no result is checked
 
     bool operator==(const Network&) const = default;
 };

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "reports/assumptions_text.hpp"
+#include "reports/flow_data_text.hpp"
 #include "reports/iteration_table_text.hpp"
 #include "reports/line_writer.hpp"
 #include "reports/node_balance_text.hpp"
+#include "reports/node_data_text.hpp"
 
 namespace pna {
 namespace {
@@ -168,5 +170,51 @@ TEST(IterationTableText, PrinterPagesRepeatTheHeaderAfterAFormFeed) {
     EXPECT_EQ(out.lines[4 + 55], "\f");
 }
 
+
+// Two pipes of 12 in at 1 and 3 ft/s, two nodes at 10 and 50 ft.
+Network TwoPipesTwoNodes() {
+    Network net;
+    net.units = UnitState{"English", "Feet", "cfs", "in", 4.728f, 1e-5f};
+    net.pipeCount = 2;
+    net.nodeCount = 2;
+    for (int p = 1; p <= 2; ++p) {
+        net.pipes[p] = PipeBetween(1, 2, static_cast<float>(p == 1 ? 0.785398 : 2.356194), 1);
+        net.pipes[p].diameter = 12;
+    }
+    net.nodes[1].pressureHead = 10;
+    net.nodes[2].pressureHead = 50;
+    return net;
+}
+
+std::vector<std::string> ReportOf(const Network& net, bool flow) {
+    CapturedLines out;
+    if (flow) WriteFlowDataReport(net, out, FilePaging());
+    else WriteNodeDataReport(net, out, FilePaging());
+    return out.lines;
+}
+
+TEST(LimitMarks, LinesOutsideTheLimitsEndWithTheirMarkAndNoOtherLineChanges) {
+    const Network plain = TwoPipesTwoNodes();
+    Network limited = plain;
+    limited.limits = {20.0f, 40.0f, 2.0f};
+    const std::vector<std::string> flowBefore = ReportOf(plain, true);
+    const std::vector<std::string> flowAfter = ReportOf(limited, true);
+    const std::vector<std::string> nodeBefore = ReportOf(plain, false);
+    const std::vector<std::string> nodeAfter = ReportOf(limited, false);
+    ASSERT_EQ(flowAfter.size(), flowBefore.size());
+    ASSERT_EQ(nodeAfter.size(), nodeBefore.size());
+    // 4 header lines, then one line a pipe; 5 header lines, then one a node.
+    for (std::size_t i = 0; i < flowBefore.size(); ++i) {
+        EXPECT_EQ(flowAfter[i], flowBefore[i] + (i == 5 ? "  !FAST" : "")) << i;
+    }
+    for (std::size_t i = 0; i < nodeBefore.size(); ++i) {
+        const char* mark = i == 5 ? "  !LOW" : i == 6 ? "  !HIGH" : "";
+        EXPECT_EQ(nodeAfter[i], nodeBefore[i] + mark) << i;
+    }
+    Network kept = plain;  // limits that every line keeps mark nothing
+    kept.limits = {5.0f, 60.0f, 4.0f};
+    EXPECT_EQ(ReportOf(kept, true), flowBefore);
+    EXPECT_EQ(ReportOf(kept, false), nodeBefore);
+}
 }  // namespace
 }  // namespace pna
