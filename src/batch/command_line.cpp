@@ -1,21 +1,14 @@
 #include "batch/command_line.hpp"
 
-#include <optional>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <set>
 
 namespace pna {
 namespace {
 
-// Splits "--name=value" into its name and value; other arguments have no value.
-struct Argument {
-    std::string_view name;
-    std::optional<std::string_view> value;
-};
-
-Argument SplitArgument(std::string_view arg) {
-    const std::size_t equals = arg.find('=');
-    if (!arg.starts_with("--") || equals == std::string_view::npos) return {arg, std::nullopt};
-    return {arg.substr(0, equals), arg.substr(equals + 1)};
-}
+constexpr std::string_view DesignArgument = "a design file";
 
 // "flow", "node" or both, comma-separated.
 bool ParseReports(std::string_view list, BatchOptions& options) {
@@ -35,103 +28,149 @@ bool ParseReports(std::string_view list, BatchOptions& options) {
     }
 }
 
+// The arguments as CLI11 is given them. CLI11 reads "--name=" as a name with no
+// value and "--flag=value" as a flag's value, so "--name=value" of a value option
+// becomes two arguments (an empty value then reaches the option, as "-o ''" does),
+// and a flag given a value is the mistake it always was.
+class Arguments {
+  public:
+    Arguments(const std::vector<std::string_view>& args, const CLI::App& app) {
+        for (const std::string_view arg : args)
+            if (error_.empty()) Spread(arg, app);
+        std::reverse(spread_.begin(), spread_.end());  // CLI11 takes them last first
+    }
+    std::vector<std::string>& Spread() { return spread_; }
+    const std::vector<std::string>& BatchDesigns() const { return batchDesigns_; }
+    const std::string& Error() const { return error_; }
+
+  private:
+    void Spread(std::string_view arg, const CLI::App& app) {
+        const std::size_t equals = arg.find('=');
+        if (!arg.starts_with("--") || equals == std::string_view::npos) {
+            spread_.emplace_back(arg);
+            return;
+        }
+        const std::string name(arg.substr(0, equals));
+        const std::string_view value = arg.substr(equals + 1);
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (option == nullptr) {
+            spread_.emplace_back(arg);  // CLI11 names it as unknown
+        } else if (name == "--batch") {
+            spread_.push_back(name);
+            batchDesigns_.emplace_back(value);
+        } else if (option->get_expected_min() == 0) {
+            error_ = name + " takes no value";
+        } else {
+            spread_.push_back(name);
+            spread_.emplace_back(value);
+        }
+    }
+
+    std::vector<std::string> spread_;
+    std::vector<std::string> batchDesigns_;  // the values of --batch=DESIGN
+    std::string error_;
+};
+
 class Parser {
   public:
-    explicit Parser(const std::vector<std::string_view>& args) : args_(args) {}
+    Parser() {
+        app_.set_help_flag();  // ours: a mistake anywhere wins over --help
+        app_.add_flag("-h,--help", help_);
+        app_.add_flag("--version", version_);
+        app_.add_flag("--batch", batch_);
+        Value("--report", reports_);
+        Value("-o", output_);
+        Value("--output", output_);
+        app_.add_flag("--csv", result_.batch.csv);
+        app_.add_flag("--assumed-flows", result_.batch.assumedFlows);
+        app_.add_option("design", designs_);
+    }
 
-    CommandLine Parse() {
-        while (next_ < args_.size() && result_.error.empty())
-            Take(args_[next_++]);
-        if (!result_.error.empty()) return Fail();
+    CommandLine Parse(const std::vector<std::string_view>& args) {
+        Arguments spread(args, app_);
+        if (!spread.Error().empty()) return Fail(spread.Error());
+        try {
+            app_.parse(spread.Spread());
+        } catch (const CLI::ExtrasError&) {
+            return Fail("unknown option " + app_.remaining().front());
+        } catch (const CLI::ArgumentMismatch&) {
+            // Only the last argument can lack its value: every other one takes the next.
+            return Fail(std::string(args.back().substr(0, args.back().find('='))) +
+                        " needs a value");
+        }
+        designs_.insert(designs_.begin(), spread.BatchDesigns().begin(),
+                        spread.BatchDesigns().end());
+        return Check();
+    }
+
+  private:
+    void Value(const char* name, std::string& target) {
+        app_.add_option(name, target)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+
+    // The options in the order given, each checked once, then what they mean together.
+    CommandLine Check() {
+        std::set<const CLI::Option*> seen;
+        std::string firstBatchOption;
+        for (const CLI::Option* option : app_.parse_order()) {
+            if (!seen.insert(option).second) continue;
+            const std::string name = option->get_name();
+            if (std::string error = ValueError(name); !error.empty()) return Fail(error);
+            if (firstBatchOption.empty() && IsBatchOption(name))
+                firstBatchOption = name == "design" ? DesignArgument : name;
+        }
+        if (std::string error = DesignError(); !error.empty()) return Fail(error);
         if (help_) return {CommandAction::Help, {}, {}};
         if (version_) return {CommandAction::Version, {}, {}};
-        if (!batch_ && !batchOption_.empty())
-            return Fail(std::string(batchOption_) + " needs --batch");
-        if (!batch_) return result_;
-        if (result_.batch.design.empty()) return Fail("--batch needs a design file");
+        if (!batch_ && !firstBatchOption.empty()) return Fail(firstBatchOption + " needs --batch");
+        if (!batch_) return {};
+        if (designs_.empty()) return Fail("--batch needs a design file");
+        if (designs_.size() > 1) return Fail("more than one design file");
+        result_.batch.design = designs_.front();
+        if (app_.count("--report") > 0) ParseReports(reports_, result_.batch);
+        if (!output_.empty()) result_.batch.outputDirectory = output_;
         result_.action = CommandAction::Batch;
         return result_;
     }
 
-  private:
-    void Take(std::string_view arg) {
-        const Argument a = SplitArgument(arg);
-        if (a.name == "--help" || a.name == "-h") {
-            Flag(a, help_);
-        } else if (a.name == "--version") {
-            Flag(a, version_);
-        } else if (a.name == "--batch") {
-            batch_ = true;
-            if (a.value) Design(*a.value);
-        } else if (a.name == "--report") {
-            const std::optional<std::string_view> list = BatchValue(a);
-            if (list && !ParseReports(*list, result_.batch))
-                Error("--report takes flow, node or flow,node, not \"" + std::string(*list) + "\"");
-        } else if (a.name == "-o" || a.name == "--output") {
-            const std::optional<std::string_view> dir = BatchValue(a);
-            if (dir && dir->empty()) return Error(std::string(a.name) + " needs a directory");
-            if (dir) result_.batch.outputDirectory = *dir;
-        } else if (a.name == "--csv") {
-            BatchFlag(a, result_.batch.csv);
-        } else if (a.name == "--assumed-flows") {
-            BatchFlag(a, result_.batch.assumedFlows);
-        } else if (a.name.starts_with("-")) {
-            Error("unknown option " + std::string(a.name));
-        } else {
-            batchOption_ = batchOption_.empty() ? "a design file" : batchOption_;
-            Design(arg);
+    std::string ValueError(const std::string& name) {
+        BatchOptions reports;
+        if (name == "--report" && !ParseReports(reports_, reports))
+            return "--report takes flow, node or flow,node, not \"" + reports_ + "\"";
+        if ((name == "-o" || name == "--output") && output_.empty())
+            return name + " needs a directory";
+        return {};
+    }
+
+    std::string DesignError() const {
+        for (const std::string& design : designs_) {
+            if (design.starts_with("-")) return "unknown option " + design;
+            if (design.empty()) return "an empty design file name";
         }
+        return {};
     }
 
-    void Design(std::string_view path) {
-        if (path.empty()) return Error("an empty design file name");
-        if (!result_.batch.design.empty()) return Error("more than one design file");
-        result_.batch.design = path;
+    static bool IsBatchOption(const std::string& name) {
+        return name != "--help" && name != "--version" && name != "--batch";
     }
 
-    void Flag(const Argument& a, bool& flag) {
-        if (a.value) return Error(std::string(a.name) + " takes no value");
-        flag = true;
-    }
-    void BatchFlag(const Argument& a, bool& flag) {
-        Remember(a);
-        Flag(a, flag);
-    }
-    // The option's value: after "=" or the next argument.
-    std::optional<std::string_view> Value(const Argument& a) {
-        if (a.value) return a.value;
-        if (next_ < args_.size()) return args_[next_++];
-        Error(std::string(a.name) + " needs a value");
-        return std::nullopt;
-    }
-    std::optional<std::string_view> BatchValue(const Argument& a) {
-        Remember(a);
-        return Value(a);
-    }
-    void Remember(const Argument& a) {
-        if (batchOption_.empty()) batchOption_ = a.name;
-    }
+    CommandLine Fail(std::string text) { return {CommandAction::UsageError, {}, std::move(text)}; }
 
-    void Error(std::string text) { result_.error = std::move(text); }
-    CommandLine Fail(std::string text = {}) {
-        return {CommandAction::UsageError, {}, text.empty() ? result_.error : std::move(text)};
-    }
-
-    const std::vector<std::string_view>& args_;
-    std::size_t next_ = 0;
+    CLI::App app_;
     CommandLine result_;
-    bool batch_ = false;
     bool help_ = false;
     bool version_ = false;
-    std::string_view batchOption_;  // the first batch option or design given
+    bool batch_ = false;
+    std::string reports_;
+    std::string output_;
+    std::vector<std::string> designs_;  // positional, and the value of --batch=DESIGN
 };
 
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
-    return Parser(args).Parse();
+    return Parser().Parse(args);
 }
-
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     return ParseCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }

@@ -26,15 +26,17 @@ void SaveDesignFile(const std::string& path, const Network& net);
 // its entries, every pipe record, every node and the head of node 1.
 constexpr std::size_t MaxDesignValues =
     3 + MaxLoops * (1 + MaxPipesPerLoop) + MaxPipes * 8 + MaxNodes * 2 + 1;
-// The largest design file read: room for every value with separators of any
-// width an editor could leave (the program writes at most 16 bytes a value).
-constexpr std::size_t MaxDesignFileBytes = 64 * (MaxDesignValues + 1);
+// The largest design file read: room for every value and every line of a full
+// trailer (an ID for each item) with separators of any width an editor could
+// leave (the program writes at most 16 bytes a value, 48 a trailer line).
+constexpr std::size_t MaxDesignFileBytes = 64 * (MaxDesignValues + 1 + MaxNodes + MaxPipes + 3);
 
 // Reads a design file into the network: UnitSystem ("Metric" when the first line,
 // after a UTF-8 byte-order mark, starts with an M of either case, else "English"), the counts, the
 // loops 1..L, the pipe values and coordinates 1..P, elevation and inflow of nodes 1..N and the
-// pressure head of node 1; the design limits are cleared, everything else keeps its value. Numbers are separated by runs of
-// blanks, commas and line ends (CR LF or LF). A missing value, a token that is not a
+// pressure head of node 1, then the trailer's settings and IDs (design_trailer.hpp;
+// their defaults when there is none); everything else keeps its value. Numbers are separated by
+// runs of blanks, commas and line ends (CR LF or LF). A missing value, a token that is not a
 // number, a value beyond its field's range, or a count that is negative or beyond its
 // table fails with a RunTimeError and leaves the network exactly as it was.
 // The unit labels and constants are left to ApplyUnitSystem.

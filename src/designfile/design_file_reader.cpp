@@ -3,6 +3,7 @@
 
 #include "designfile/design_file.hpp"
 #include "designfile/design_layout.hpp"
+#include "designfile/design_trailer.hpp"
 #include "designfile/number_token.hpp"
 #include "designfile/whole_file.hpp"
 #include "model/run_time_error.hpp"
@@ -33,6 +34,9 @@ class DesignFileScanner {
         rest_.remove_prefix(static_cast<std::size_t>(end - rest_.begin()));
         return token;
     }
+
+    // What follows the last token taken.
+    std::string_view Rest() const { return rest_; }
 
   private:
     // " ,\r\n", tested directly: find_first_of searches that set anew for every byte.
@@ -65,13 +69,13 @@ void ReadDesignFile(std::string_view bytes, Network& net) {
     // Read into a copy and take it over only when the whole file was read, so that a
     // failure never leaves half the old and half the new network.
     Network scratch = net;
-    scratch.limits = {};  // a design without them sets none
     DesignFileScanner scanner(bytes);
     const std::string_view firstLine = scanner.FirstLine();
     const bool metric = firstLine.starts_with('M') || firstLine.starts_with('m');
     scratch.units.UnitSystem = metric ? "Metric" : "English";
     LayoutReader reader(scanner);
     WalkDesignLayout(scratch, reader);
+    ReadDesignTrailer(scanner.Rest(), scratch);
     net = std::move(scratch);
 }
 

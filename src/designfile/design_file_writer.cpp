@@ -1,5 +1,6 @@
 #include "designfile/design_file.hpp"
 #include "designfile/design_layout.hpp"
+#include "designfile/design_trailer.hpp"
 #include "format/number_text.hpp"
 #include "model/run_time_error.hpp"
 #include "safefile/replacement_file.hpp"
@@ -36,7 +37,7 @@ std::string DesignFileText(const Network& net) {
     std::string text = net.units.UnitSystem + "\r\n";
     LayoutWriter writer(text);
     WalkDesignLayout(net, writer);
-    return text;
+    return text + DesignTrailerText(net);
 }
 
 void SaveDesignFile(const std::string& path, const Network& net) {

@@ -21,6 +21,7 @@ void SwapNodeNumbers(Network& net, int a, int b) {
     std::swap(nodeA.inflow, nodeB.inflow);
     std::swap(nodeA.x, nodeB.x);
     std::swap(nodeA.y, nodeB.y);
+    std::swap(net.ids.nodes[a], net.ids.nodes[b]);
     for (int p = 1; p <= net.pipeCount; ++p) {
         Rename(net.pipes[p].fromNode, a, b);
         Rename(net.pipes[p].toNode, a, b);

@@ -5,7 +5,7 @@
 
 namespace pna {
 
-// Exchanges elevation, inflow and coordinates of nodes a and b and renames them
+// Exchanges elevation, inflow, coordinates and IDs of nodes a and b and renames them
 // in every pipe's ends. Heads stay with the numbers; loops name pipes and stay.
 // The caller makes sure a and b are node numbers.
 void SwapNodeNumbers(Network& net, int a, int b);

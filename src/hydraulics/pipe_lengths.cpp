@@ -26,7 +26,8 @@ float RootLength(double base) {
 }  // namespace
 
 int16_t LengthsFromCoordinates(Network& net, FindingAnswerer& answerer) {
-    for (int p = 1; p <= net.pipeCount; ++p) {
+    const bool fromPlan = net.pipeLengths == PipeLengths::FromPlan;
+    for (int p = 1; fromPlan && p <= net.pipeCount; ++p) {
         Pipe& pipe = net.pipes[p];
         const Node& from = net.nodes[pipe.fromNode];
         const Node& to = net.nodes[pipe.toNode];

@@ -1,6 +1,7 @@
 #pragma once
 // The one data set of a run: header, pipes, nodes, loops and the unit state.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +59,23 @@ struct UnitState {
     bool operator==(const UnitState&) const = default;
 };
 
+// Where a solve takes each pipe's length from: the plan (the distance between its
+// ends wherever either end has coordinates, the rule of every design entered or
+// retrieved without the setting) or the length as entered (coordinates are then
+// only a drawing, as in an imported model).
+enum class PipeLengths : uint8_t { FromPlan, AsEntered };
+
+// The names a model file gave the nodes and pipes, by number; empty for a design
+// entered by hand. An ID is 1 to MaxIdLength characters, none of them a blank, a
+// control character or ';' (EPANET's rule for its IDs).
+inline constexpr std::size_t MaxIdLength = 31;
+struct ItemIds {
+    CheckedTable<std::string, MaxNodes> nodes;
+    CheckedTable<std::string, MaxPipes> pipes;
+
+    bool operator==(const ItemIds&) const = default;
+};
+
 struct Network {
     std::string engineerName;
     std::string projectName;
@@ -68,6 +86,8 @@ struct Network {
     CheckedTable<Node, MaxNodes> nodes;
     CheckedTable<Loop, MaxLoops> loops;
     UnitState units;
+    PipeLengths pipeLengths = PipeLengths::FromPlan;
+    ItemIds ids;
     DesignLimits limits;  // none set: no result is checked
 
     bool operator==(const Network&) const = default;

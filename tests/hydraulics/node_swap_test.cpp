@@ -17,7 +17,10 @@ TEST(NodeSwap, NodesTradeTheirDataAndPipesTheirEnds) {
     AddPipe(net, 2, 3);
     net.nodes[4] = Node{.elevation = 4, .inflow = 8, .x = 40, .y = 44, .pressureHead = 7};
     net.nodes[1].pressureHead = 100;
+    net.ids.nodes[4] = "R1";
     SwapNodeNumbers(net, 1, 4);
+    EXPECT_EQ(net.ids.nodes[1], "R1");  // an ID names the node, not its number
+    EXPECT_EQ(net.ids.nodes[4], "");
     EXPECT_EQ(net.pipes[2].fromNode, 1);
     EXPECT_EQ(net.pipes[2].toNode, 4);
     EXPECT_EQ(net.pipes[1].fromNode, 4);

@@ -38,6 +38,20 @@ TEST(PipeLengths, CoordinatesGiveTheLengthUnlessTheyAddUpToZero) {
     }
 }
 
+TEST(PipeLengths, LengthsAsEnteredStayWhateverTheCoordinates) {
+    Network net = EnglishNetwork(2);
+    AddPipe(net, 1, 2, 0, 999);
+    net.nodes[2].x = 300;
+    net.nodes[2].y = 400;
+    net.pipeLengths = PipeLengths::AsEntered;
+    ScriptedAnalysis run;
+    EXPECT_EQ(LengthsFromCoordinates(net, run), -1);
+    EXPECT_EQ(net.pipes[1].length, 999);
+    net.pipes[1].length = 0;  // still no pipe goes without a length
+    EXPECT_EQ(LengthsFromCoordinates(net, run), 0);
+    EXPECT_EQ(run.findings.size(), 1u);
+}
+
 TEST(PipeLengths, EveryLengthIsTheFloatOfTheSquareRootByPower) {
     // Coordinates from subnormal floats to 1e37: each length stores what
     // std::pow(dx^2 + dy^2, 0.5) stores.
