@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::string_view DesignArgument = "a design file";
 
-// "flow", "node" or both, comma-separated.
+// "flow", "node", "iterations", comma-separated.
 bool ParseReports(std::string_view list, BatchOptions& options) {
-    options.flowReport = options.nodeReport = false;
+    options.flowReport = options.nodeReport = options.iterationsReport = false;
     while (true) {
         const std::size_t comma = list.find(',');
         const std::string_view name = list.substr(0, comma);
@@ -20,6 +20,8 @@ bool ParseReports(std::string_view list, BatchOptions& options) {
             options.flowReport = true;
         } else if (name == "node") {
             options.nodeReport = true;
+        } else if (name == "iterations") {
+            options.iterationsReport = true;
         } else {
             return false;
         }
@@ -83,6 +85,7 @@ class Parser {
         Value("--output", output_);
         app_.add_flag("--csv", result_.batch.csv);
         app_.add_flag("--assumed-flows", result_.batch.assumedFlows);
+        app_.add_flag("--strict", result_.batch.strict);
         app_.add_option("design", designs_);
     }
 
@@ -136,7 +139,8 @@ class Parser {
     std::string ValueError(const std::string& name) {
         BatchOptions reports;
         if (name == "--report" && !ParseReports(reports_, reports))
-            return "--report takes flow, node or flow,node, not \"" + reports_ + "\"";
+            return "--report takes flow, node, iterations or a list of them, not \"" + reports_ +
+                   "\"";
         if ((name == "-o" || name == "--output") && output_.empty())
             return name + " needs a directory";
         return {};
@@ -177,7 +181,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string UsageText() {
     return "Usage: pna\n"
-           "       pna --batch DESIGN.pna [--report flow,node] [--csv] [-o DIR] [--assumed-flows]\n"
+           "       pna --batch DESIGN.pna [--report flow,node,iterations] [--csv] [-o DIR]\n"
+           "                  [--assumed-flows] [--strict]\n"
            "       pna --help | --version\n"
            "\n"
            "With no argument, the full-screen program.\n"
@@ -185,12 +190,15 @@ std::string UsageText() {
            "  --batch DESIGN.pna  retrieve the design, check it, solve it by Hardy Cross and\n"
            "                      write its reports, with no terminal; a finding of the check\n"
            "                      or a failure is an error (exit status 1)\n"
-           "  --report LIST       the reports: flow, node or flow,node (the default)\n"
-           "                      as NAME-flow.prn and NAME-node.prn, NAME being the design's\n"
-           "                      file name without .pna\n"
+           "  --report LIST       the reports: flow, node, iterations, comma-separated\n"
+           "                      (flow,node by default) as NAME-flow.prn, NAME-node.prn and\n"
+           "                      NAME-iterations.prn (the Hardy Cross passes, always text),\n"
+           "                      NAME being the design's file name without .pna\n"
            "  --csv               CSV (NAME-flow.csv, NAME-node.csv) in place of the text\n"
            "  -o, --output DIR    the directory of the reports (default: the current one)\n"
            "  --assumed-flows     make the assumed flows first, as Calculate > Assumed Flows\n"
+           "  --strict            exit with status 3 when a result is outside the design\n"
+           "                      limits (each is named on standard error in any case)\n"
            "  -h, --help          this text\n"
            "  --version           the program's version\n";
 }

@@ -15,6 +15,8 @@ struct BatchOptions {
     bool csv = false;                   // CSV in place of the text reports
     std::string outputDirectory = ".";  // where the reports go
     bool assumedFlows = false;          // make the assumed flows before the solve
+    bool iterationsReport = false;      // NAME-iterations.prn, the Hardy Cross passes
+    bool strict = false;                // a result outside the design limits fails (status 3)
 };
 
 enum class CommandAction { Interactive, Batch, Help, Version, UsageError };

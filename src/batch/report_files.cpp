@@ -6,6 +6,7 @@
 
 #include "reports/data_csv.hpp"
 #include "reports/flow_data_text.hpp"
+#include "reports/iteration_table_text.hpp"
 #include "reports/line_writer.hpp"
 #include "reports/node_data_text.hpp"
 #include "reports/paging_policy.hpp"
@@ -51,7 +52,8 @@ std::string ReportBytes(const Network& net, const Report& report, bool csv) {
 
 }  // namespace
 
-std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& options) {
+std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& options,
+                                    const IterationTable& iterations) {
     const std::filesystem::path dir(options.outputDirectory);
     const std::string name = std::filesystem::path(options.design).stem().string();
     const std::string extension = options.csv ? ".csv" : ".prn";
@@ -61,6 +63,11 @@ std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& opti
         if (!chosen) continue;
         files.push_back({(dir / (name + report.suffix + extension)).string(),
                          ReportBytes(net, report, options.csv)});
+    }
+    if (options.iterationsReport) {
+        TextLines lines;
+        WriteIterationTable(iterations, net, lines, FilePaging());
+        files.push_back({(dir / (name + "-iterations.prn")).string(), std::move(lines.bytes)});
     }
     return files;
 }

@@ -15,6 +15,7 @@ constexpr int TitleColor = 1;
 constexpr int BackgroundColor = 3;
 constexpr int NodeColor = 5;
 constexpr int PipeColor = 10;
+constexpr int WarningColor = 12;      // light red: a result outside the design limits
 constexpr float NodeRadiusShare = 5;  // the circle's radius: the X margin over this
 
 void WriteLabel(GraphicsScreen& screen, TextCell cell, const std::string& text) {
@@ -36,8 +37,9 @@ void DrawNodes(const Network& net, const PlotWindow& window, GraphicsScreen& scr
     const float radius = ToSingle(double{window.dx} / NodeRadiusShare);
     for (int n = 1; n <= net.nodeCount; ++n) {
         const Node& node = net.nodes[n];
-        screen.Circle(node.x, node.y, radius, NodeColor);
-        screen.SetForeground(NodeColor);
+        const int color = NodeBreach(net, n) == LimitBreach::None ? NodeColor : WarningColor;
+        screen.Circle(node.x, node.y, radius, color);
+        screen.SetForeground(color);
         WriteLabel(screen, TextCellOf(window, node.x, node.y), ItemLabel('N', n));
     }
 }
@@ -47,8 +49,9 @@ void DrawPipes(const Network& net, const PlotWindow& window, GraphicsScreen& scr
         const Pipe& pipe = net.pipes[p];
         const Node& from = net.nodes[pipe.fromNode];
         const Node& to = net.nodes[pipe.toNode];
-        screen.Line(from.x, from.y, to.x, to.y, PipeColor);
-        screen.SetForeground(PipeColor);
+        const int color = PipeBreach(net, p) == LimitBreach::None ? PipeColor : WarningColor;
+        screen.Line(from.x, from.y, to.x, to.y, color);
+        screen.SetForeground(color);
         const float midX = ToSingle((double{from.x} + to.x) / 2);
         const float midY = ToSingle((double{from.y} + to.y) / 2);
         WriteLabel(screen, TextCellOf(window, midX, midY), ItemLabel('P', p));

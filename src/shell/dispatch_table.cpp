@@ -23,6 +23,7 @@
 #include "shell/shell_commands.hpp"
 #include "shell/start_new_design.hpp"
 #include "ui/choose_units.hpp"
+#include "ui/design_limits_form.hpp"
 #include "ui/menu_table.hpp"
 #include "ui/online_help.hpp"
 

@@ -58,6 +58,16 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
                    o.assumedFlows = true;
                }),
          ""},
+        {{"--batch", "net.pna", "--report", "iterations,flow", "--strict"},
+         A::Batch,
+         Batch("net.pna",
+               [](BatchOptions& o) {
+                   o.nodeReport = false;
+                   o.iterationsReport = true;
+                   o.strict = true;
+               }),
+         ""},
+        {{"--strict"}, A::UsageError, {}, "--strict needs --batch"},
         {{"--bogus"}, A::UsageError, {}, "unknown option --bogus"},
         {{"--batch", "net.pna", "-x"}, A::UsageError, {}, "unknown option -x"},
         {{"--bogus", "--help"}, A::UsageError, {}, "unknown option --bogus"},
@@ -89,6 +99,8 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
             EXPECT_EQ(got.batch.csv, c.batch.csv) << shown;
             EXPECT_EQ(got.batch.outputDirectory, c.batch.outputDirectory) << shown;
             EXPECT_EQ(got.batch.assumedFlows, c.batch.assumedFlows) << shown;
+            EXPECT_EQ(got.batch.iterationsReport, c.batch.iterationsReport) << shown;
+            EXPECT_EQ(got.batch.strict, c.batch.strict) << shown;
         }
         if (c.action == A::UsageError) {
             EXPECT_TRUE(got.error.starts_with(c.errorStart)) << shown << ": " << got.error;
