@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "picture/report_picture.hpp"
+
 namespace pna {
 namespace {
 
@@ -86,6 +88,8 @@ class Parser {
         app_.add_flag("--csv", result_.batch.csv);
         app_.add_flag("--assumed-flows", result_.batch.assumedFlows);
         app_.add_flag("--strict", result_.batch.strict);
+        Value("--plot", result_.batch.plot);
+        Value("--plot-colour", result_.batch.plotColour);
         app_.add_option("design", designs_);
     }
 
@@ -141,6 +145,14 @@ class Parser {
         if (name == "--report" && !ParseReports(reports_, reports))
             return "--report takes flow, node, iterations or a list of them, not \"" + reports_ +
                    "\"";
+        PictureFormat format;
+        if (name == "--plot" && !PictureFormatOf(result_.batch.plot, format))
+            return "--plot takes a file name ending in .svg, .pdf or .png, not \"" +
+                   result_.batch.plot + "\"";
+        PictureColour colour;
+        if (name == "--plot-colour" && !PictureColourOf(result_.batch.plotColour, colour))
+            return "--plot-colour takes pressure, head, velocity or flow, not \"" +
+                   result_.batch.plotColour + "\"";
         if ((name == "-o" || name == "--output") && output_.empty())
             return name + " needs a directory";
         return {};
@@ -182,7 +194,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 std::string UsageText() {
     return "Usage: pna\n"
            "       pna --batch DESIGN.pna [--report flow,node,iterations] [--csv] [-o DIR]\n"
-           "                  [--assumed-flows] [--strict]\n"
+           "                  [--assumed-flows] [--strict] [--plot NAME.svg|.pdf|.png\n"
+           "                  [--plot-colour pressure|head|velocity|flow]]\n"
            "       pna --help | --version\n"
            "\n"
            "With no argument, the full-screen program.\n"
@@ -199,6 +212,10 @@ std::string UsageText() {
            "  --assumed-flows     make the assumed flows first, as Calculate > Assumed Flows\n"
            "  --strict            exit with status 3 when a result is outside the design\n"
            "                      limits (each is named on standard error in any case)\n"
+           "  --plot FILE         a picture of the solved network, SVG, PDF or PNG by the\n"
+           "                      name's ending; a bare name goes into the output directory\n"
+           "  --plot-colour WHAT  its colour scale: pressure (the default) or head at the\n"
+           "                      nodes, velocity or flow in the pipes\n"
            "  -h, --help          this text\n"
            "  --version           the program's version\n";
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "picture/report_picture.hpp"
 #include "reports/data_csv.hpp"
 #include "reports/flow_data_text.hpp"
 #include "reports/iteration_table_text.hpp"
@@ -50,6 +51,18 @@ std::string ReportBytes(const Network& net, const Report& report, bool csv) {
     return std::move(lines.bytes);
 }
 
+// The picture named by --plot: a bare name in the output directory.
+OutputFile PictureFile(const Network& net, const BatchOptions& options) {
+    PictureOptions picture;
+    PictureFormatOf(options.plot, picture.format);
+    PictureColourOf(options.plotColour, picture.colour);
+    picture.designName = std::filesystem::path(options.design).filename().string();
+    const std::filesystem::path plot(options.plot);
+    const std::filesystem::path path =
+        plot.has_parent_path() ? plot : std::filesystem::path(options.outputDirectory) / plot;
+    return {path.string(), DrawReportPicture(net, picture).bytes};
+}
+
 }  // namespace
 
 std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& options,
@@ -64,6 +77,7 @@ std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& opti
         files.push_back({(dir / (name + report.suffix + extension)).string(),
                          ReportBytes(net, report, options.csv)});
     }
+    if (!options.plot.empty()) files.push_back(PictureFile(net, options));
     if (options.iterationsReport) {
         TextLines lines;
         WriteIterationTable(iterations, net, lines, FilePaging());
