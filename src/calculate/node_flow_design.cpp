@@ -30,14 +30,15 @@ bool InflowsBalance(const Network& net) {
 // do not add up to 0.
 bool CalculationAllowed(App& app) {
     if (InflowsBalance(app.net)) return true;
-    return app.tk.ShowAlert(4, "Your Input Flows do not Add to 0|Any Caclulation Will Be in Error.",
-                            9, 10, 15, 70, "Return To Edit", "Calculate", "") != kReturnToEdit;
+    return app.tk.ShowAlert({"Your Input Flows do not Add to 0|Any Caclulation Will Be in Error.",
+                             kMessageFrame,
+                             {"Return To Edit", "Calculate"}}) != kReturnToEdit;
 }
 
 // True when the network was balanced anew.
 bool Recalculate(App& app) {
-    if (app.tk.ShowAlert(4, "Should Flow Assumptions Be Recalculated?", 9, 10, 11, 70, "Yes", "No",
-                         "") != kYes)
+    if (app.tk.ShowAlert(
+            {"Should Flow Assumptions Be Recalculated?", kOneLineFrame, {"Yes", "No"}}) != kYes)
         return false;
     return RemakeAssumedFlows(app) && SolveDesign(app);
 }

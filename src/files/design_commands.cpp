@@ -37,8 +37,7 @@ void RetrieveDesign(App& app) {
             app.run.LastDesignFile = AbsolutePath(path);
         }
     } catch (const RunTimeError&) {
-        app.tk.ShowAlert(4, "A problem occurred while loading your input file.", 9, 10, 11, 70, "",
-                         "", "");
+        app.tk.ShowAlert({"A problem occurred while loading your input file.", kOneLineFrame});
         return;
     }
     ApplyUnitSystem(app.net);

@@ -11,19 +11,19 @@ void AddField(FormRecord& form, std::string label, std::string slot) {
 }
 
 bool RunItemForm(App& app, FormRecord& form) {
-    const bool continued = RunForm(app, form) == -1;
+    const bool continued = RunForm(app, form) == FormResult::Continued;
     RedrawMainScreen(app);
     return continued;
 }
 
 bool NoInitialInformation(App& app, int count) {
     if (count != 0) return false;
-    app.tk.ShowAlert(4,
-                     "There is no initial information available to|"
-                     "determine the number of loops in the system.|"
-                     "Please go to <Input> , <Initial Information>|"
-                     "and input this data.",
-                     9, 10, 15, 70, "", "", "");
+    app.tk.ShowAlert(
+        {"There is no initial information available to|"
+         "determine the number of loops in the system.|"
+         "Please go to <Input> , <Initial Information>|"
+         "and input this data.",
+         kMessageFrame});
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kNoOutputFile = ".prn";
 
 void ShowDestinationAlert(App& app, const std::string& text) {
-    app.tk.ShowAlert(4, text, 9, 10, 16, 70, "", "", "");
+    app.tk.ShowAlert({text, MessageFrameTo(16)});
 }
 
 int OpenScreen(App& app) {

@@ -18,9 +18,9 @@
 namespace pna {
 namespace {
 
-constexpr int AlertTop = 9;
-constexpr int AlertLeft = 10;
-constexpr int AlertRight = 70;
+constexpr int AlertTop = kMessageFrame.row1;
+constexpr int AlertLeft = kMessageFrame.col1;
+constexpr int AlertRight = kMessageFrame.col2;
 constexpr size_t AlertWidth = AlertRight - AlertLeft + 1;
 enum OverwriteAnswer : int { WriteOver = 1 };
 
@@ -46,8 +46,7 @@ int AlertBottom(const std::string& text) {
 }
 
 int Alert(App& app, const std::string& text, std::string_view yes = {}, std::string_view no = {}) {
-    return app.tk.ShowAlert(4, text, AlertTop, AlertLeft, AlertBottom(text), AlertRight,
-                            std::string(yes), std::string(no), "");
+    return app.tk.ShowAlert({text, MessageFrameTo(AlertBottom(text)), {yes, no}});
 }
 
 // No file of that name yet, or the user says to write over it. A file that

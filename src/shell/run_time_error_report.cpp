@@ -4,12 +4,12 @@
 
 namespace pna {
 
-void ReportRunTimeError(App& app, int code) {
+void ReportRunTimeError(App& app, ErrorCode code) {
     const std::string message = RunTimeErrorMessage(code);
     app.report.Abandon();
     // The abandoned command's windows go too, so that the alert has a handle.
     app.tk.CloseWindow(0);
-    app.tk.ShowAlert(4, message, 9, 10, 15, 70, "", "", "");
+    app.tk.ShowAlert({message, kMessageFrame});
     RedrawMainScreen(app);
     app.menus.EnableMenuBar();
 }

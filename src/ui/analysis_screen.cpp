@@ -14,27 +14,21 @@ namespace {
 
 // About one frame of a display: faster progress output would not be seen.
 constexpr auto DisplayFrame = std::chrono::milliseconds(30);
-constexpr int AlertStyle = 4;  // lines centred
-
-struct AlertFrame {
-    int row1, col1, row2, col2;
-};
-
 template <typename Kind>
-AlertFrame FrameOf(const Kind&) {
-    return {9, 10, 15, 70};
+Rect FrameOf(const Kind&) {
+    return kMessageFrame;
 }
-AlertFrame FrameOf(const ReferenceNodeNotSupplying&) {
-    return {9, 10, 16, 70};
+Rect FrameOf(const ReferenceNodeNotSupplying&) {
+    return MessageFrameTo(16);
 }
-AlertFrame FrameOf(const SharedPipeSameSign&) {
+Rect FrameOf(const SharedPipeSameSign&) {
     return {9, 5, 16, 75};
 }
-AlertFrame FrameOf(const LoopChainBroken&) {
+Rect FrameOf(const LoopChainBroken&) {
     return {9, 5, 21, 75};
 }
-AlertFrame FrameOf(const PipeWithoutLength&) {
-    return {9, 10, 18, 70};
+Rect FrameOf(const PipeWithoutLength&) {
+    return MessageFrameTo(18);
 }
 
 std::string ChangeLoop(int loop) {
@@ -140,9 +134,9 @@ Answer AnalysisScreen::Respond(const Finding& finding) {
     std::array<std::string, 3> labels;
     for (std::size_t i = 0; i < offered.size() && i < labels.size(); ++i)
         labels[i] = ButtonLabel(finding, offered[i]);
-    const AlertFrame frame = std::visit([](const auto& kind) { return FrameOf(kind); }, finding);
-    const int button = app_.tk.ShowAlert(AlertStyle, FindingText(finding), frame.row1, frame.col1,
-                                         frame.row2, frame.col2, labels[0], labels[1], labels[2]);
+    const Rect frame = std::visit([](const auto& kind) { return FrameOf(kind); }, finding);
+    const int button =
+        app_.tk.ShowAlert({FindingText(finding), frame, {labels[0], labels[1], labels[2]}});
     if (button < 1 || button > static_cast<int>(offered.size())) return Answer::Closed;
     return offered[button - 1];
 }
@@ -185,7 +179,7 @@ void AnalysisScreen::WriteStep(const WalkStep& step) {
 }
 
 void AnalysisScreen::Message(const char* text, int bottomRow) {
-    app_.tk.ShowAlert(AlertStyle, text, 9, 10, bottomRow, 70, "", "", "");
+    app_.tk.ShowAlert({text, MessageFrameTo(bottomRow)});
 }
 
 }  // namespace pna

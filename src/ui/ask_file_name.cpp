@@ -26,8 +26,8 @@ std::string CurrentDirectoryWithSlash() {
 }  // namespace
 
 void ShowDirectoryGone(App& app) {
-    app.tk.ShowAlert(4, "The current directory no longer exists.|Type the full name instead.", 9,
-                     10, 12, 70, "", "", "");
+    app.tk.ShowAlert({"The current directory no longer exists.|Type the full name instead.",
+                      MessageFrameTo(12)});
 }
 
 std::string AskFileName(App& app) {

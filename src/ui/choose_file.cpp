@@ -88,17 +88,17 @@ void ChooseInDirectory(App& app, const std::string& start, std::string_view patt
     if (directory != start) EnterSearchDirectory(directory);
     const std::vector<std::string> names = MatchingFiles(pattern);
     if (names.empty()) {
-        tk.ShowAlert(4, "No match to your file specification could be found.", 10, 10, 12, 70, "OK",
-                     "", "");
+        tk.ShowAlert(
+            {"No match to your file specification could be found.", {10, 10, 12, 70}, {"OK"}});
         return;
     }
     const int chosen = tk.ShowListBox(names, static_cast<int>(names.size()));
     if (chosen == 0) {
-        tk.ShowAlert(4, "You selected CANCEL", 10, 25, 12, 55, "OK", "", "");
+        tk.ShowAlert({"You selected CANCEL", {10, 25, 12, 55}, {"OK"}});
         return;
     }
     result = WithSlash(directory) + names[static_cast<size_t>(chosen - 1)];
-    tk.ShowAlert(4, "You selected " + result, 10, 5, 12, 75, "OK", "", "");
+    tk.ShowAlert({"You selected " + result, {10, 5, 12, 75}, {"OK"}});
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void DesignLimitsForm(App& app) {
     form.values[1] = Slot(limits.minPressureHead);
     form.values[2] = Slot(limits.maxPressureHead);
     form.values[3] = Slot(limits.maxVelocity);
-    if (RunForm(app, form) == -1) {
+    if (RunForm(app, form) == FormResult::Continued) {
         limits = {LimitFromSlot(form.values[1]), LimitFromSlot(form.values[2]),
                   LimitFromSlot(form.values[3])};
     }
