@@ -4,8 +4,9 @@
 // the ends of each stage. The screen draws its progress lines from these; a run
 // without a screen ignores them. Every event has an empty default.
 
-#include <cstdint>
 #include <span>
+
+#include "model/iteration_table.hpp"
 
 namespace pna {
 
@@ -30,17 +31,6 @@ struct WalkStep {
     int from = 0;
     int to = 0;
     float unaccounted = 0;
-};
-
-// One entry of a loop as its correction summed it: the pipe, negative when it
-// runs against the loop, its K and flow before the correction, its signed head
-// term K Q |Q|^0.85 and K |Q|^0.85 (the term's h/Q); 0 for a pipe without flow.
-struct LoopEntryDetail {
-    int16_t pipe = 0;
-    float resistance = 0;
-    float flow = 0;
-    double head = 0;
-    double headPerFlow = 0;
 };
 
 // One loop's correction within a pass: its entries, the two sums as stored

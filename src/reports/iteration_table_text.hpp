@@ -4,7 +4,7 @@
 // and h/Q, then the loop's sum of h, 1.85 times the sum of |h/Q| and dQ; per
 // pass its largest |dQ| against the tolerance.
 
-#include "hydraulics/iteration_record.hpp"
+#include "model/iteration_table.hpp"
 #include "model/network.hpp"
 #include "reports/line_sink.hpp"
 #include "reports/paging_policy.hpp"
