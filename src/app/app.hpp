@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/report_channel.hpp"
 #include "app/spooler_printer.hpp"
 #include "hydraulics/iteration_record.hpp"
+#include "hydraulics/solve_summary.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
 #include "reports/printer.hpp"
@@ -26,6 +28,9 @@ struct RunValues {
     std::string HelpFilePath;
     std::string LastDesignFile;  // the design file last saved or retrieved, "" until then
     bool quitRequested = false;
+    // The last solve that ran its passes, and the digest of the inputs it solved.
+    std::optional<SolveSummary> lastSolve;
+    uint64_t lastSolveInputs = 0;
 };
 
 struct App {

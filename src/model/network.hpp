@@ -93,6 +93,10 @@ struct Network {
     bool operator==(const Network&) const = default;
 };
 
+// A digest of everything a solve reads (counts, units, loops, the pipes' and nodes'
+// entered values), none of its results: equal digests, the same solve.
+uint64_t InputFingerprint(const Network& net);
+
 // The pipe a loop entry names: its magnitude rounded half to even; 0 names no pipe.
 int LoopEntryPipe(float entry);
 

@@ -109,7 +109,9 @@ void AnalysisScreen::HeadSweepDone(const HeadSweep&) {
     if (ProgressDue()) Show();
 }
 
-void AnalysisScreen::SolveDone(const SolveSummary&) {
+void AnalysisScreen::SolveDone(const SolveSummary& summary) {
+    app_.run.lastSolve = summary;
+    app_.run.lastSolveInputs = InputFingerprint(app_.net);
     RedrawMainScreen(app_);
 }
 
