@@ -17,7 +17,7 @@ void WriteHeader(const Network& net, LineSink& out) {
     out.Text("  Project  ");
     out.Text(net.projectName);
     out.EndLine();
-    out.Line("  Hardy Cross passes of the last solve; Q in cfs, h and K Q^1.85 in Feet");
+    out.Line("  Hardy Cross passes of the last solve; Q in cfs, h in Feet (the working units)");
     out.Line(std::string(UnderlineLength, '_'));
     out.Line("      Pipe        K            Q            h            h/Q");
 }

@@ -137,7 +137,7 @@ TEST(IterationTableText, LoopsInTheHandLayoutAndTheLeftOutPassesCounted) {
     WriteIterationTable(TwoPassTable(), net, out, FilePaging());
     const std::vector<std::string> expected = {
         "        Iteration Table for Network Ann  Project  Ring",
-        "  Hardy Cross passes of the last solve; Q in cfs, h and K Q^1.85 in Feet",
+        "  Hardy Cross passes of the last solve; Q in cfs, h in Feet (the working units)",
         std::string(76, '_'),
         "      Pipe        K            Q            h            h/Q",
         " Pass    1   Loop   1",
