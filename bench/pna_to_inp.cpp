@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double MillimetresPerCentimetre = 10;
-constexpr double LitresPerCubicMetre = 1000;
+constexpr double kMillimetresPerCentimetre = 10;
+constexpr double kLitresPerCubicMetre = 1000;
 
 void WriteInp(const pna::Network& net, std::FILE* out) {
     const bool metric = pna::IsMetric(net.units);
@@ -24,7 +24,7 @@ void WriteInp(const pna::Network& net, std::FILE* out) {
     std::fprintf(out, "[TITLE]\n%s\n\n[JUNCTIONS]\n", net.projectName.c_str());
     for (int n = 2; n <= net.nodeCount; ++n) {
         const pna::Node& node = net.nodes[n];
-        const double demand = -double{node.inflow} * (metric ? LitresPerCubicMetre : 1);
+        const double demand = -double{node.inflow} * (metric ? kLitresPerCubicMetre : 1);
         std::fprintf(out, " %d %.9g %.9g\n", n, double{node.elevation}, demand);
     }
     std::fprintf(out, "\n[RESERVOIRS]\n 1 %.9g\n\n[PIPES]\n",
@@ -32,7 +32,7 @@ void WriteInp(const pna::Network& net, std::FILE* out) {
     for (int p = 1; p <= net.pipeCount; ++p) {
         const pna::Pipe& pipe = net.pipes[p];
         const double diameter =
-            metric ? pipe.diameter * MillimetresPerCentimetre : double{pipe.diameter};
+            metric ? pipe.diameter * kMillimetresPerCentimetre : double{pipe.diameter};
         std::fprintf(out, " %d %d %d %.9g %.9g %.9g 0 Open\n", p, pipe.fromNode, pipe.toNode,
                      double{pipe.length}, diameter, double{pipe.hwC});
     }
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     pna::Network net = pna::testing::ReadDesign(argv[1]);
     pna::SilentAnalysis silent;
-    if (pna::LengthsFromCoordinates(net, silent) == 0) {
+    if (pna::LengthsFromCoordinates(net, silent) == pna::LengthsResult::Missing) {
         std::fprintf(stderr, "%s: a pipe has no length\n", argv[1]);
         return 1;
     }

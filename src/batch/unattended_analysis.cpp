@@ -54,7 +54,8 @@ class Unattended : public AnalysisObserver, public FindingAnswerer {
 SolveSummary AnalyseUnattended(Network& net, bool makeAssumedFlows, RandomSource& random,
                                IterationRecorder* iterations) {
     Unattended run(iterations);
-    if (makeAssumedFlows && MakeAssumedFlows(net, run, run, random) != -1) run.Fail();
+    if (makeAssumedFlows && MakeAssumedFlows(net, run, run, random) != AssumedFlowsResult::Made)
+        run.Fail();
     const SolveSummary summary = HardyCross(net, run, run);
     if (!summary.Converged()) run.Fail();
     return summary;

@@ -11,12 +11,12 @@
 namespace pna {
 namespace {
 
-constexpr int TitleColor = 1;
-constexpr int BackgroundColor = 3;
-constexpr int NodeColor = 5;
-constexpr int PipeColor = 10;
-constexpr int WarningColor = 12;      // light red: a result outside the design limits
-constexpr float NodeRadiusShare = 5;  // the circle's radius: the X margin over this
+constexpr int kTitleColor = 1;
+constexpr int kBackgroundColor = 3;
+constexpr int kNodeColor = 5;
+constexpr int kPipeColor = 10;
+constexpr int kWarningColor = 12;      // light red: a result outside the design limits
+constexpr float kNodeRadiusShare = 5;  // the circle's radius: the X margin over this
 
 void WriteLabel(GraphicsScreen& screen, TextCell cell, const std::string& text) {
     screen.LocateText(cell.row, cell.column);
@@ -34,10 +34,10 @@ void DrawTitle(const Network& net, GraphicsScreen& screen) {
 }
 
 void DrawNodes(const Network& net, const PlotWindow& window, GraphicsScreen& screen) {
-    const float radius = ToSingle(double{window.dx} / NodeRadiusShare);
+    const float radius = ToSingle(double{window.dx} / kNodeRadiusShare);
     for (int n = 1; n <= net.nodeCount; ++n) {
         const Node& node = net.nodes[n];
-        const int color = NodeBreach(net, n) == LimitBreach::None ? NodeColor : WarningColor;
+        const int color = NodeBreach(net, n) == LimitBreach::None ? kNodeColor : kWarningColor;
         screen.Circle(node.x, node.y, radius, color);
         screen.SetForeground(color);
         WriteLabel(screen, TextCellOf(window, node.x, node.y), ItemLabel('N', n));
@@ -49,7 +49,7 @@ void DrawPipes(const Network& net, const PlotWindow& window, GraphicsScreen& scr
         const Pipe& pipe = net.pipes[p];
         const Node& from = net.nodes[pipe.fromNode];
         const Node& to = net.nodes[pipe.toNode];
-        const int color = PipeBreach(net, p) == LimitBreach::None ? PipeColor : WarningColor;
+        const int color = PipeBreach(net, p) == LimitBreach::None ? kPipeColor : kWarningColor;
         screen.Line(from.x, from.y, to.x, to.y, color);
         screen.SetForeground(color);
         const float midX = ToSingle((double{from.x} + to.x) / 2);
@@ -64,8 +64,8 @@ bool DrawNetworkPlot(const Network& net, GraphicsScreen& screen) {
     const std::optional<PlotWindow> window = PlotWindowOf(net);
     if (!window) return false;
     screen.EnterGraphicsMode();
-    screen.SetForeground(TitleColor);
-    screen.SetBackground(BackgroundColor);
+    screen.SetForeground(kTitleColor);
+    screen.SetBackground(kBackgroundColor);
     screen.SetTextGrid(PlotTextColumns, PlotTextRows);
     screen.SetWorldWindow(window->World());
     DrawTitle(net, screen);

@@ -98,7 +98,7 @@ struct Network {
 uint64_t InputFingerprint(const Network& net);
 
 // The pipe a loop entry names: its magnitude rounded half to even; 0 names no pipe.
-int LoopEntryPipe(float entry);
+inline int LoopEntryPipe(float entry);
 
 // Sets every pipe, loop and node field that Clear Data erases; keeps the counts,
 // names, coordinates, unit state and run values.
