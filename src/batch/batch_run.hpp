@@ -9,7 +9,9 @@
 
 namespace pna {
 
-// The exit status of a batch run (0 when every report was written, 1 otherwise),
+// The exit status of a batch run (0 when every report was written, 1 otherwise, 3
+// with options.strict when a result is outside the design limits, each of which is
+// named on `diagnostics` whatever the options),
 // whose messages go to `diagnostics`: a failure as "pna: DESIGN: " and the alert's
 // words, a raised tolerance as a note. A run that fails writes no report file; every
 // file it writes appears whole, under its name, once complete. With a catalogue,

@@ -6,14 +6,16 @@
 #include <charconv>
 #include <set>
 
+#include "picture/report_picture.hpp"
+
 namespace pna {
 namespace {
 
 constexpr std::string_view kDesignArgument = "a design file";
 
-// "flow", "node" or both, comma-separated.
+// "flow", "node", "iterations", comma-separated.
 bool ParseReports(std::string_view list, BatchOptions& options) {
-    options.flowReport = options.nodeReport = false;
+    options.flowReport = options.nodeReport = options.iterationsReport = false;
     while (true) {
         const std::size_t comma = list.find(',');
         const std::string_view name = list.substr(0, comma);
@@ -21,6 +23,8 @@ bool ParseReports(std::string_view list, BatchOptions& options) {
             options.flowReport = true;
         } else if (name == "node") {
             options.nodeReport = true;
+        } else if (name == "iterations") {
+            options.iterationsReport = true;
         } else {
             return false;
         }
@@ -95,6 +99,9 @@ class Parser {
         Value("--output", output_);
         app_.add_flag("--csv", result_.batch.csv);
         app_.add_flag("--assumed-flows", result_.batch.assumedFlows);
+        app_.add_flag("--strict", result_.batch.strict);
+        Value("--plot", result_.batch.plot);
+        Value("--plot-colour", result_.batch.plotColour);
         Value("--size", result_.batch.catalogue);
         Value("--min-pressure", minPressure_);
         Value("--seed", seed_);
@@ -156,7 +163,16 @@ class Parser {
     std::string ValueError(const std::string& name) {
         BatchOptions reports;
         if (name == "--report" && !ParseReports(reports_, reports))
-            return "--report takes flow, node or flow,node, not \"" + reports_ + "\"";
+            return "--report takes flow, node, iterations or a list of them, not \"" + reports_ +
+                   "\"";
+        PictureFormat format;
+        if (name == "--plot" && !PictureFormatOf(result_.batch.plot, format))
+            return "--plot takes a file name ending in .svg, .pdf or .png, not \"" +
+                   result_.batch.plot + "\"";
+        PictureColour colour;
+        if (name == "--plot-colour" && !PictureColourOf(result_.batch.plotColour, colour))
+            return "--plot-colour takes pressure, head, velocity or flow, not \"" +
+                   result_.batch.plotColour + "\"";
         if ((name == "-o" || name == "--output") && output_.empty())
             return name + " needs a directory";
         return NumberError(name);
@@ -229,7 +245,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string UsageText() {
     return "Usage: pna\n"
-           "       pna --batch DESIGN.pna [--report flow,node] [--csv] [-o DIR] [--assumed-flows]\n"
+           "       pna --batch DESIGN.pna [--report flow,node,iterations] [--csv] [-o DIR]\n"
+           "                  [--assumed-flows] [--strict] [--plot NAME.svg|.pdf|.png\n"
+           "                  [--plot-colour pressure|head|velocity|flow]]\n"
            "                  [--size CATALOGUE.csv --min-pressure H [--seed N] [--evaluations N]\n"
            "                   [--threads N] [--exact] [--save SIZED.pna]]\n"
            "       pna --help | --version\n"
@@ -239,12 +257,19 @@ std::string UsageText() {
            "  --batch DESIGN.pna  retrieve the design, check it, solve it by Hardy Cross and\n"
            "                      write its reports, with no terminal; a finding of the check\n"
            "                      or a failure is an error (exit status 1)\n"
-           "  --report LIST       the reports: flow, node or flow,node (the default)\n"
-           "                      as NAME-flow.prn and NAME-node.prn, NAME being the design's\n"
-           "                      file name without .pna\n"
+           "  --report LIST       the reports: flow, node, iterations, comma-separated\n"
+           "                      (flow,node by default) as NAME-flow.prn, NAME-node.prn and\n"
+           "                      NAME-iterations.prn (the Hardy Cross passes, always text),\n"
+           "                      NAME being the design's file name without .pna\n"
            "  --csv               CSV (NAME-flow.csv, NAME-node.csv) in place of the text\n"
            "  -o, --output DIR    the directory of the reports (default: the current one)\n"
            "  --assumed-flows     make the assumed flows first, as Calculate > Assumed Flows\n"
+           "  --strict            exit with status 3 when a result is outside the design\n"
+           "                      limits (each is named on standard error in any case)\n"
+           "  --plot FILE         a picture of the solved network, SVG, PDF or PNG by the\n"
+           "                      name's ending; a bare name goes into the output directory\n"
+           "  --plot-colour WHAT  its colour scale: pressure (the default) or head at the\n"
+           "                      nodes, velocity or flow in the pipes\n"
            "  --size CATALOGUE    the least-cost sizes from the catalogue that keep every node\n"
            "                      at --min-pressure H (the design's length unit); the reports\n"
            "                      are of the sized design, its cost goes to standard output\n"

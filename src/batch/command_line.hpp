@@ -10,12 +10,16 @@
 namespace pna {
 
 struct BatchOptions {
-    std::string design;                 // the design file
-    bool flowReport = true;             // NAME-flow.prn / .csv
-    bool nodeReport = true;             // NAME-node.prn / .csv
-    bool csv = false;                   // CSV in place of the text reports
-    std::string outputDirectory = ".";  // where the reports go
-    bool assumedFlows = false;          // make the assumed flows before the solve
+    std::string design;                   // the design file
+    bool flowReport = true;               // NAME-flow.prn / .csv
+    bool nodeReport = true;               // NAME-node.prn / .csv
+    bool csv = false;                     // CSV in place of the text reports
+    std::string outputDirectory = ".";    // where the reports go
+    bool assumedFlows = false;            // make the assumed flows before the solve
+    bool iterationsReport = false;        // NAME-iterations.prn, the Hardy Cross passes
+    bool strict = false;                  // a result outside the design limits fails (status 3)
+    std::string plot;                     // the picture's file (.svg, .pdf, .png); "" for none
+    std::string plotColour = "pressure";  // what its colour scale shows
     // Least-cost sizing, when a catalogue is given: the sizes replace the
     // design's before its reports are written.
     std::string catalogue;

@@ -16,6 +16,7 @@
 #include "output/assumptions_report.hpp"
 #include "output/flow_data_report.hpp"
 #include "output/graphic_loop.hpp"
+#include "output/iteration_table_report.hpp"
 #include "output/network_plot.hpp"
 #include "output/node_balance_report.hpp"
 #include "output/node_data_report.hpp"
@@ -23,6 +24,7 @@
 #include "shell/shell_commands.hpp"
 #include "shell/start_new_design.hpp"
 #include "ui/choose_units.hpp"
+#include "ui/design_limits_form.hpp"
 #include "ui/menu_table.hpp"
 #include "ui/online_help.hpp"
 

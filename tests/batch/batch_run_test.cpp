@@ -88,6 +88,60 @@ std::string ChangedExample(const TempDir& dir, const std::function<void(Network&
     return path;
 }
 
+TEST(BatchRun, ResultsOutsideTheLimitsAreNamedAndOnlyStrictFails) {
+    TempDir dir;
+    const std::string design = ChangedExample(dir, [](Network& net) {
+        net.limits.minPressureHead = 1e6f;  // no node reaches it
+        net.limits.maxVelocity = 1e6f;      // every pipe keeps it
+    });
+    const Network solved = ReadDesign(design);
+    BatchOptions options = Options(design, dir);
+    const Outcome lenient = RunWith(options);
+    EXPECT_EQ(lenient.status, 0);
+    std::istringstream lines(lenient.diagnostics);
+    int n = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++n;
+        EXPECT_EQ(line.rfind("pna: " + design + ": outside the design limits: node " +
+                                 std::to_string(n) + ": pressure head ",
+                             0),
+                  0u)
+            << line;
+    }
+    EXPECT_EQ(n, solved.nodeCount);
+    options.strict = true;
+    const Outcome strict = RunWith(options);
+    EXPECT_EQ(strict.status, 3);
+    EXPECT_EQ(strict.diagnostics, lenient.diagnostics);
+    EXPECT_EQ(dir.Names().size(), 3u);  // the design and its two reports, written either way
+}
+
+TEST(BatchRun, LimitsThatEveryResultKeepsSayNothingEvenWhenStrict) {
+    TempDir dir;
+    const std::string design = ChangedExample(dir, [](Network& net) {
+        net.limits = {-1e6f, 1e6f, 1e6f};
+    });
+    BatchOptions options = Options(design, dir);
+    options.strict = true;
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.diagnostics, "");
+}
+
+TEST(BatchRun, TheIterationReportHoldsEveryPassOfTheSolve) {
+    TempDir out;
+    BatchOptions options = Options(ExamplePath("jeppson_3loop"), out);
+    options.flowReport = options.nodeReport = false;
+    options.iterationsReport = true;
+    EXPECT_EQ(RunWith(options).status, 0);
+    ASSERT_EQ(out.Names(), std::vector<std::string>{"jeppson_3loop-iterations.prn"});
+    const std::string bytes = FileBytes(out / "jeppson_3loop-iterations.prn");
+    EXPECT_TRUE(bytes.starts_with("        Iteration Table for Network"));
+    EXPECT_NE(bytes.find("\r\n Pass    1   Loop   1\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n Pass    1   Loop   3\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("left out"), std::string::npos);
+}
+
 TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
     struct Case {
         const char* what;

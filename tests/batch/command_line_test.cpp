@@ -104,6 +104,16 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
          {},
          "--seed takes a whole number"},
         {{"--batch", "n.pna", "--size="}, A::UsageError, {}, "--size needs a file name"},
+        {{"--batch", "net.pna", "--report", "iterations,flow", "--strict"},
+         A::Batch,
+         Batch("net.pna",
+               [](BatchOptions& o) {
+                   o.nodeReport = false;
+                   o.iterationsReport = true;
+                   o.strict = true;
+               }),
+         ""},
+        {{"--strict"}, A::UsageError, {}, "--strict needs --batch"},
         {{"--bogus"}, A::UsageError, {}, "unknown option --bogus"},
         {{"--batch", "net.pna", "-x"}, A::UsageError, {}, "unknown option -x"},
         {{"--bogus", "--help"}, A::UsageError, {}, "unknown option --bogus"},
@@ -142,6 +152,8 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
             EXPECT_EQ(got.batch.threads, c.batch.threads) << shown;
             EXPECT_EQ(got.batch.exact, c.batch.exact) << shown;
             EXPECT_EQ(got.batch.save, c.batch.save) << shown;
+            EXPECT_EQ(got.batch.iterationsReport, c.batch.iterationsReport) << shown;
+            EXPECT_EQ(got.batch.strict, c.batch.strict) << shown;
         }
         if (c.action == A::UsageError) {
             EXPECT_TRUE(got.error.starts_with(c.errorStart)) << shown << ": " << got.error;
