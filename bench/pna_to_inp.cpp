@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     pna::Network net = pna::testing::ReadDesign(argv[1]);
     pna::SilentAnalysis silent;
-    if (pna::LengthsFromCoordinates(net, silent) == 0) {
+    if (pna::LengthsFromCoordinates(net, silent) == pna::LengthsResult::Missing) {
         std::fprintf(stderr, "%s: a pipe has no length\n", argv[1]);
         return 1;
     }

@@ -79,20 +79,21 @@ bool WalkEverySupply(const Network& net, WalkState& state, AnalysisObserver& obs
 
 }  // namespace
 
-int16_t MakeAssumedFlows(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
-                         RandomSource& random) {
-    if (CheckInputConsistency(net, observer, answerer) != 0) return 0;
+AssumedFlowsResult MakeAssumedFlows(Network& net, AnalysisObserver& observer,
+                                    FindingAnswerer& answerer, RandomSource& random) {
+    if (CheckInputConsistency(net, observer, answerer) != CheckResult::Passed)
+        return AssumedFlowsResult::Stopped;
     WalkState state;
     const bool made = WalkEverySupply(net, state, observer, random);
     observer.WalksEnded(state.last);
     if (!made) {
         answerer.Respond(WalksNotConverging{});
-        return 0;
+        return AssumedFlowsResult::Stopped;
     }
     for (int p = 1; p <= net.pipeCount; ++p)
         net.pipes[p].assumedFlow = state.flows[p];
     observer.FlowsAssumed();
-    return -1;
+    return AssumedFlowsResult::Made;
 }
 
 }  // namespace pna

@@ -203,13 +203,17 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
         __m256d alternative;
         // A pipe without flow adds nothing, and no mask waits for the power: its
         // power is finite (from the entries of 0 bits, m = 1), its head term that
-        // times its flow of 0 (a sum that starts at +0 takes no sign from a -0),
-        // and its slope is taken as 0.
+        // times its flow of 0 with the sign bit set, and its slope is taken as 0.
+        // Adding -0 changes no sum, not even a head sum of -0 (its terms below
+        // the floats); +0 would turn that into +0.
         const __m256d power = KernelPowers(size, entries, undecided, alternative);
         const __m256d slope = _mm256_andnot_pd(noFlow, _mm256_loadu_pd(loop.slope + i));
-        _mm256_store_pd(headTerm.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, power)));
+        const __m256d nothing = _mm256_and_pd(noFlow, signBit);
+        _mm256_store_pd(headTerm.data() + i,
+                        _mm256_or_pd(_mm256_mul_pd(k, _mm256_mul_pd(q, power)), nothing));
         _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
-        _mm256_store_pd(otherHead.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, alternative)));
+        _mm256_store_pd(otherHead.data() + i,
+                        _mm256_or_pd(_mm256_mul_pd(k, _mm256_mul_pd(q, alternative)), nothing));
         _mm256_store_pd(otherSlope.data() + i, _mm256_mul_pd(slope, alternative));
     }
     alignas(32) double lanes[Lanes];
@@ -217,8 +221,8 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
     const double boundSum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
     if (_mm256_movemask_pd(subnormal) != 0 || !(boundSum <= kSumBoundLimit)) return false;
 
-    // Whole groups: a filling entry adds 0, which changes no sum (a sum that
-    // starts at +0 is never -0), and the loops' trip counts stay few.
+    // Whole groups: a filling entry, without flow, adds -0, which changes no
+    // sum, and the loops' trip counts stay few.
     float head = 0;
     float derivative = 0;
     for (int e = 0; e < loop.padded; ++e) {

@@ -75,7 +75,7 @@ bool SaveKey(int key) {
 }  // namespace
 
 void NetworkPlot(App& app, FindingAnswerer& answerer) {
-    if (LengthsFromCoordinates(app.net, answerer) == 0) return;
+    if (LengthsFromCoordinates(app.net, answerer) == LengthsResult::Missing) return;
     FrameGraphics picture;
     if (!DrawNetworkPlot(app.net, picture)) return;
     int key = 0;

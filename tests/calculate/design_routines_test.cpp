@@ -293,7 +293,7 @@ TEST_F(NodeFlowDesignTest, YesMakesNewAssumedFlowsAndSolves) {
     {
         ScriptedAnalysis analysis;
         RandomSource random;
-        ASSERT_EQ(MakeAssumedFlows(expected, analysis, analysis, random), -1);
+        ASSERT_EQ(MakeAssumedFlows(expected, analysis, analysis, random), AssumedFlowsResult::Made);
         HardyCross(expected, analysis, analysis);
     }
     Down(4);

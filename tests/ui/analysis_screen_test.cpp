@@ -194,7 +194,7 @@ TEST_F(AnalysisScreenTest, AssumedFlowsEndOnTheMainScreenWithTheirMessage) {
     app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     term.Key(KeyEnter).Key(KeyEnter);
     AnalysisScreen screen(app, PipeAndLoopForms());
-    ASSERT_EQ(MakeAssumedFlows(app.net, screen, screen, app.random), -1);
+    ASSERT_EQ(MakeAssumedFlows(app.net, screen, screen, app.random), AssumedFlowsResult::Made);
     ASSERT_EQ(term.screensAtWait.size(), 2u);
     EXPECT_TRUE(ScreenShows(term.screensAtWait[0],
                             "There are no inconsistencies found in your input data."));
