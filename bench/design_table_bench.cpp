@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "design/design_routines.hpp"
+#include "calculate/design_routines.hpp"
 #include "hydraulics/hardy_cross.hpp"
 #include "silent_hydraulics_ui.hpp"
 #include "support/design_reader.hpp"

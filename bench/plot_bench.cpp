@@ -13,8 +13,8 @@
 
 #include "graphics/cell_rendering.hpp"
 #include "graphics/frame_graphics.hpp"
+#include "graphics/network_plot_drawing.hpp"
 #include "graphics/picture_encoders.hpp"
-#include "reports/network_plot.hpp"
 #include "support/design_reader.hpp"
 
 namespace pna {

@@ -10,7 +10,7 @@
 #include "app/spooler_printer.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
-#include "reportwriters/printer.hpp"
+#include "reports/printer.hpp"
 #include "toolkit/graphics_display.hpp"
 #include "toolkit/menu_bar.hpp"
 #include "toolkit/scripted_graphics_display.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "reportwriters/printer.hpp"
+#include "reports/printer.hpp"
 
 namespace pna {
 

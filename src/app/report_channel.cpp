@@ -2,8 +2,8 @@
 
 #include "app/screen_lines.hpp"
 #include "model/run_time_error.hpp"
-#include "reportwriters/file_lines.hpp"
-#include "reportwriters/printer_lines.hpp"
+#include "reports/file_lines.hpp"
+#include "reports/printer_lines.hpp"
 
 namespace pna {
 

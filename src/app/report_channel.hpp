@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "reportwriters/line_writer.hpp"
+#include "reports/line_writer.hpp"
 
 namespace pna {
 

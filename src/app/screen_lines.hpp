@@ -2,7 +2,7 @@
 // The screen device of the reports: teletype output into the cell screen at
 // the console's cursor, 80-column lines, a form feed clears the screen.
 
-#include "reportwriters/line_writer.hpp"
+#include "reports/line_writer.hpp"
 
 namespace pna {
 

@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <string>
 
-#include "reportwriters/printer.hpp"
+#include "reports/printer.hpp"
 
 namespace pna {
 

@@ -4,11 +4,11 @@
 #include <ostream>
 #include <sstream>
 
-#include "reportwriters/data_csv.hpp"
-#include "reportwriters/flow_data_text.hpp"
-#include "reportwriters/line_writer.hpp"
-#include "reportwriters/node_data_text.hpp"
-#include "reportwriters/paging_policy.hpp"
+#include "reports/data_csv.hpp"
+#include "reports/flow_data_text.hpp"
+#include "reports/line_writer.hpp"
+#include "reports/node_data_text.hpp"
+#include "reports/paging_policy.hpp"
 
 namespace pna {
 namespace {

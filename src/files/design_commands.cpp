@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "designfile/design_file.hpp"
-#include "files/file_dialogs.hpp"
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"
+#include "ui/file_dialogs.hpp"
 
 namespace pna {
 
@@ -37,8 +37,7 @@ void RetrieveDesign(App& app) {
             app.run.LastDesignFile = AbsolutePath(path);
         }
     } catch (const RunTimeError&) {
-        app.tk.ShowAlert(4, "A problem occurred while loading your input file.", 9, 10, 11, 70, "",
-                         "", "");
+        app.tk.ShowAlert({"A problem occurred while loading your input file.", kOneLineFrame});
         return;
     }
     ApplyUnitSystem(app.net);

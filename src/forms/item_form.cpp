@@ -18,12 +18,12 @@ bool RunItemForm(App& app, FormRecord& form) {
 
 bool NoInitialInformation(App& app, int count) {
     if (count != 0) return false;
-    app.tk.ShowAlert(4,
-                     "There is no initial information available to|"
-                     "determine the number of loops in the system.|"
-                     "Please go to <Input> , <Initial Information>|"
-                     "and input this data.",
-                     9, 10, 15, 70, "", "", "");
+    app.tk.ShowAlert(
+        {"There is no initial information available to|"
+         "determine the number of loops in the system.|"
+         "Please go to <Input> , <Initial Information>|"
+         "and input this data.",
+         kMessageFrame});
     return true;
 }
 

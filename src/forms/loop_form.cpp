@@ -26,7 +26,7 @@ int16_t AskPipeCount(App& app, int loopNumber, int16_t current) {
         const std::string refusal =
             count < 0 ? "The number of pipes in a loop cannot be negative.|"
                       : "A loop holds at most" + NumberText(Int16(MaxPipesPerLoop)) + " pipes.|";
-        app.tk.ShowAlert(4, refusal + "Please enter it again.", 9, 10, 15, 70, "", "", "");
+        app.tk.ShowAlert({refusal + "Please enter it again.", kMessageFrame});
     }
 }
 

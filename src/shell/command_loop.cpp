@@ -23,14 +23,14 @@ void ShowAboutBox(App& app) {
                              "who lays out a distribution network on paper and|" +
                              "needs its balanced flows, heads and pressures:|" +
                              "Hardy Cross loop balancing with Hazen-Williams losses.|";
-    app.tk.ShowAlert(4, text, 9, 10, 17, 70, "", "", "");
+    app.tk.ShowAlert({text, kTallMessageFrame});
 }
 
 void RunUntilExit(App& app) {
     app.run.quitRequested = 0;
     while (app.run.quitRequested != -1) {
         app.menus.PollMenuKey(true);
-        while (app.menus.MenuSelection(2) != 0 && app.run.quitRequested != -1)
+        while (app.menus.MenuSelection(MenuSelect::Pending) != 0 && app.run.quitRequested != -1)
             DispatchCommand(app);
     }
 }
@@ -70,17 +70,17 @@ void CommandLoop(App& app) {
 }
 
 void DispatchCommand(App& app) {
-    const int menu = app.menus.MenuSelection(0);
-    const int item = app.menus.MenuSelection(1);
+    const int menu = app.menus.MenuSelection(MenuSelect::Menu);
+    const int item = app.menus.MenuSelection(MenuSelect::Item);
     const MenuEntry* entry = FindMenuEntry(menu, item);
     if (entry == nullptr) return;  // not an item of the bar: nothing to do
     if (entry->flags & ClockwiseReminder) {
-        app.tk.ShowAlert(4,
-                         "Go around the loop in a clockwise direction|"
-                         "and enter the number of the pipes in the loop.|"
-                         "Negative Pipe Numbers mean the assumed direction|"
-                         "of flow is counterclockwise.",
-                         9, 10, 15, 70, "", "", "");
+        app.tk.ShowAlert(
+            {"Go around the loop in a clockwise direction|"
+             "and enter the number of the pipes in the loop.|"
+             "Negative Pipe Numbers mean the assumed direction|"
+             "of flow is counterclockwise.",
+             kMessageFrame});
     }
     const bool disableBar = entry->flags & DisablesBar;
     if (disableBar) app.menus.DisableMenuBar();

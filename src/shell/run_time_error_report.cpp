@@ -9,7 +9,7 @@ void ReportRunTimeError(App& app, int code) {
     app.report.Abandon();
     // The abandoned command's windows go too, so that the alert has a handle.
     app.tk.CloseWindow(0);
-    app.tk.ShowAlert(4, message, 9, 10, 15, 70, "", "", "");
+    app.tk.ShowAlert({message, kMessageFrame});
     RedrawMainScreen(app);
     app.menus.EnableMenuBar();
 }

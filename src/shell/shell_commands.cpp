@@ -1,23 +1,9 @@
 #include "shell/shell_commands.hpp"
 
-#include "model/network.hpp"
-
 namespace pna {
 
 void RequestExit(App& app) {
     app.run.quitRequested = -1;
-}
-
-void ClearNetwork(App& app) {
-    Network& net = app.net;
-    if (net.pipeCount != 0 || net.nodeCount != 0) {
-        const int answer = app.tk.ShowAlert(4,
-                                            "You are beginning A new design.|"
-                                            "WARNING !!!!  All current data will be ERASED.",
-                                            9, 10, 15, 70, "Continue", "Cancel", "");
-        if (answer == 0 || answer == 2) return;
-    }
-    ClearNetworkData(net);
 }
 
 }  // namespace pna

@@ -8,7 +8,4 @@ namespace pna {
 // Utilities > Exit (also Ctrl-X): ends the program without a question.
 void RequestExit(App& app);
 
-// Calculate > Clear Data: erases the network after a warning (none when empty).
-void ClearNetwork(App& app);
-
 }  // namespace pna

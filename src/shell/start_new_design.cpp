@@ -1,8 +1,8 @@
 #include "shell/start_new_design.hpp"
 
+#include "calculate/clear_data.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/initial_information_form.hpp"
-#include "shell/shell_commands.hpp"
 #include "ui/choose_units.hpp"
 #include "ui/online_help.hpp"
 
@@ -13,12 +13,13 @@ namespace {
 constexpr int kHelpButton = 2;
 
 void ShowWhatComesNext(App& app) {
-    const int answer = app.tk.ShowAlert(4,
-                                        "Now use <Calculate>, <Hardy Cross> to perform|"
-                                        "calculations. Then use <output> and choose|"
-                                        "<screen> to see your  results. To save this|"
-                                        "data use <File>, <Save Design>.",
-                                        9, 10, 17, 70, "OK", " Help", "");
+    const int answer =
+        app.tk.ShowAlert({"Now use <Calculate>, <Hardy Cross> to perform|"
+                          "calculations. Then use <output> and choose|"
+                          "<screen> to see your  results. To save this|"
+                          "data use <File>, <Save Design>.",
+                          kTallMessageFrame,
+                          {"OK", " Help"}});
     if (answer == kHelpButton) ShowHelp(app);
 }
 

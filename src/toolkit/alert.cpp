@@ -17,8 +17,8 @@ std::string InCapitals(std::string_view text) {
 
 // The labels that become buttons: none at all gives a single "OK", and a
 // missing second label drops the third.
-std::vector<std::string> ButtonLabels(std::string_view label1, std::string_view label2,
-                                      std::string_view label3) {
+std::vector<std::string> ButtonLabels(const std::array<std::string_view, 3>& given) {
+    const auto [label1, label2, label3] = given;
     if (label1.empty()) return {"OK"};
     if (label2.empty()) return {std::string(label1)};
     if (label3.empty()) return {std::string(label1), std::string(label2)};
@@ -35,11 +35,11 @@ int CancelButton(const std::vector<std::string>& labels) {
 
 }  // namespace
 
-int Toolkit::ShowAlert(int style, std::string_view text, int row1, int col1, int row2, int col2,
-                       std::string_view label1, std::string_view label2, std::string_view label3) {
+int Toolkit::ShowAlert(const Alert& alert) {
+    const auto [row1, col1, row2, col2] = alert.frame;
     const Rect box = Rect::Normalised(row1, col1, row2, col2);
     if (box.row1 < 3 || box.row2 > 24 || box.col1 < 2 || box.col2 > 79) return 0;
-    const std::vector<std::string> labels = ButtonLabels(label1, label2, label3);
+    const std::vector<std::string> labels = ButtonLabels(alert.buttons);
     const int handle = FreeWindowHandle();
     if (handle == 0) return 0;
 
@@ -52,19 +52,18 @@ int Toolkit::ShowAlert(int style, std::string_view text, int row1, int col1, int
     const int height = row2 - row1 + 1;
     if (width < 3 + labelChars + 7 * count || height < 3) return 0;
 
-    OpenWindow(handle, box.row1, box.col1, box.row2, box.col2, 0, 7, 0, 7, 15, false, false, false,
-               true, 1, "");
+    OpenWindow(handle, box);
     DrawWindowLine(height - 1);
 
-    const std::string lines = std::string(text) + "|";
+    const std::string lines = alert.text + "|";
     for (size_t start = 0, bar; (bar = lines.find('|', start)) != std::string::npos;
          start = bar + 1)
-        WindowPrint(style, std::string_view(lines).substr(start, bar - start));
+        WindowPrint(PrintMode::Centred, std::string_view(lines).substr(start, bar - start));
 
     const int spacing = (width - labelChars - 4 * count) / (count + 1);
     int col = spacing + 1;
     for (int i = 0; i < count; ++i) {
-        OpenButton(i + 1, i == 0 ? 2 : 1, labels[i], height, col, 0, 0, PushButton);
+        OpenButton(i + 1, i == 0 ? 2 : 1, labels[i], {height, col}, PushButton);
         col += spacing + static_cast<int>(labels[i].size()) + 4;
     }
 
@@ -73,10 +72,11 @@ int Toolkit::ShowAlert(int style, std::string_view text, int row1, int col1, int
     while (result < 0) {
         RunWindow(chosen, 0);
         const int previous = chosen;
-        switch (LastWindowEvent(0)) {
+        switch (LastWindowEvent(EventDetail::Latch)) {
             case EventButton:
-                if (LastWindowEvent(1) >= 1 && LastWindowEvent(1) <= count)
-                    result = LastWindowEvent(1);
+                if (const int button = LastWindowEvent(EventDetail::Button);
+                    button >= 1 && button <= count)
+                    result = button;
                 break;
             case EventEnter:
             case EventSpace:

@@ -34,7 +34,8 @@ bool IsScrollBar(int kind) {
 }
 
 // The window cells a button covers.
-Rect ButtonArea(int kind, std::string_view label, int row1, int col1, int row2, int col2) {
+Rect ButtonArea(int kind, std::string_view label, const Rect& given) {
+    const auto [row1, col1, row2, col2] = given;
     if (HasLabel(kind)) {
         return {row1, col1, row1, col1 + static_cast<int>(label.size()) + 3};
     }
@@ -45,8 +46,8 @@ Rect ButtonArea(int kind, std::string_view label, int row1, int col1, int row2, 
 
 }  // namespace
 
-void Toolkit::OpenButton(int handle, int state, std::string_view label, int row1, int col1,
-                         int row2, int col2, int kind) {
+void Toolkit::OpenButton(int handle, int state, std::string_view label, const Rect& area,
+                         int kind) {
     if (kind < PushButton || kind > HorizontalScrollBar || !ValidState(kind, state))
         throw ToolkitFatal("Cannot open button on window that can be re-sized!");
     const Window* window = Current();
@@ -59,7 +60,7 @@ void Toolkit::OpenButton(int handle, int state, std::string_view label, int row1
     button.kind = kind;
     button.state = state;
     button.label = std::string(label.substr(0, kMaxLabel));
-    button.area = ButtonArea(kind, button.label, row1, col1, row2, col2);
+    button.area = ButtonArea(kind, button.label, area);
     if (IsScrollBar(kind)) button.state = std::clamp(state, 1, ScrollTrackLength(button));
 
     if (Button* old = FindButton(window->handle, handle)) {

@@ -11,25 +11,26 @@ namespace {
 constexpr int kMaxText = 255;
 }
 
-void Toolkit::OpenEditField(int handle, std::string_view text, int row, int col, int fore, int back,
-                            int visibleLength, int maxLength) {
+void Toolkit::OpenEditField(int handle, std::string_view text, int row, int col, FieldSize size,
+                            FieldColors colors) {
     const Window* window = Current();
     if (!window || handle < 1) return;
     if (window->sizable) {
-        WindowPrint(-1, "EditField cannot be opened on a window that can be re-sized!");
+        WindowPrint(PrintMode::AtCursor,
+                    "EditField cannot be opened on a window that can be re-sized!");
         return;
     }
-    const bool frameColours = fore == 0 && back == 0;
+    const bool frameColours = colors.fore == 0 && colors.back == 0;
     EditField field;
     field.window = window->handle;
     field.handle = handle;
     field.text = std::string(text.substr(0, kMaxText));
     field.row = row;
     field.col = col;
-    field.fore = frameColours ? window->frameFore : fore & 15;
-    field.back = frameColours ? window->frameBack : back & 7;
-    field.visibleLength = std::max(1, visibleLength);
-    field.maxLength = std::clamp(maxLength, 0, kMaxText);
+    field.fore = frameColours ? window->frameFore : colors.fore & 15;
+    field.back = frameColours ? window->frameBack : colors.back & 7;
+    field.visibleLength = std::max(1, size.visible);
+    field.maxLength = std::clamp(size.max, 0, kMaxText);
 
     if (EditField* old = FindField(window->handle, handle)) {
         *old = std::move(field);

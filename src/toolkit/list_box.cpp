@@ -51,13 +51,13 @@ class ListBox {
 };
 
 int ListBox::Run() {
-    tk_.OpenWindow(kWindow, 4, 26, 20, 54, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+    tk_.OpenWindow(kWindow, {4, 26, 20, 54});
     Draw();
     for (;;) {
         tk_.RunWindow(focus_ == Focus::Cancel ? kCancel : kOk, 0);
-        switch (tk_.LastWindowEvent(0)) {
+        switch (tk_.LastWindowEvent(EventDetail::Latch)) {
             case EventButton: {
-                const int answer = OnButton(tk_.LastWindowEvent(1));
+                const int answer = OnButton(tk_.LastWindowEvent(EventDetail::Button));
                 if (answer != StillOpen) return answer;
                 break;
             }
@@ -103,12 +103,12 @@ int ListBox::OnButton(int button) {
         case kCancel:
             return 0;
         case kListArea: {
-            const int entry = top_ + tk_.LastWindowEvent(17) - 1;
+            const int entry = top_ + tk_.LastWindowEvent(EventDetail::AreaRow) - 1;
             if (entry <= count_) Select(entry);
             return StillOpen;
         }
         case kScrollBar: {
-            const int scroll = tk_.LastWindowEvent(19);
+            const int scroll = tk_.LastWindowEvent(EventDetail::Scroll);
             if (scroll == -1) {
                 Select(selected_ - 1);
             } else if (scroll == -2) {
@@ -125,13 +125,14 @@ int ListBox::OnButton(int button) {
 
 void ListBox::Draw() {
     tk_.DrawWindowBox(kListRow - 1, kListCol - 1, kListRow + kShownRows, kListCol + kBarWidth);
-    tk_.OpenButton(kListArea, 1, "", kListRow, kListCol, kListRow + kShownRows - 1,
-                   kListCol + kBarWidth - 1, MouseArea);
-    tk_.OpenButton(kScrollBar, 1, "", kListRow - 1, kScrollCol, kListRow + kShownRows, kScrollCol,
+    tk_.OpenButton(kListArea, 1, "",
+                   {kListRow, kListCol, kListRow + kShownRows - 1, kListCol + kBarWidth - 1},
+                   MouseArea);
+    tk_.OpenButton(kScrollBar, 1, "", {kListRow - 1, kScrollCol, kListRow + kShownRows, kScrollCol},
                    VerticalScrollBar);
     tk_.DrawWindowLine(16);
-    tk_.OpenButton(kOk, 2, "OK", 17, 5, 0, 0, PushButton);
-    tk_.OpenButton(kCancel, 1, "Cancel", 17, 16, 0, 0, PushButton);
+    tk_.OpenButton(kOk, 2, "OK", {17, 5}, PushButton);
+    tk_.OpenButton(kCancel, 1, "Cancel", {17, 16}, PushButton);
     Select(selected_);
 }
 
@@ -149,7 +150,7 @@ void ListBox::DrawRows() {
             tk_.SetWindowTextColors(0, 7);
         }
         tk_.WindowLocate(kListRow + row, kListCol);
-        tk_.WindowPrint(-1, bar);
+        tk_.WindowPrint(PrintMode::AtCursor, bar);
     }
     tk_.SetWindowTextColors(0, 7);
 }

@@ -30,7 +30,7 @@ void MenuBar::InitMenus() {
     menus_ = {};
     shortcuts_ = {};
     shortcutCount_ = 0;
-    colors_ = Colors{};
+    colors_ = MenuColors{};
     pickPending_ = false;
     pickMenu_ = pickItem_ = chosenItem_ = 0;
     enabled_ = true;
@@ -59,10 +59,8 @@ void MenuBar::SetMenuShortcut(int menu, int item, int key) {
     shortcuts_[slot] = Shortcut{key, menu, item};
 }
 
-void MenuBar::SetMenuColors(int fore, int back, int accessFore, int disabledFore, int cursorFore,
-                            int cursorBack, int cursorAccessFore) {
-    colors_ =
-        Colors{fore, back, accessFore, disabledFore, cursorFore, cursorBack, cursorAccessFore};
+void MenuBar::SetMenuColors(const MenuColors& colors) {
+    colors_ = colors;
 }
 
 void MenuBar::LayoutMenuBar() {
@@ -105,8 +103,8 @@ void MenuBar::ShowMenuBar() {
         if (!Placed(m)) continue;
         const bool enabled = menus_[m].entries[0].state >= 1;
         const int fore = enabled ? colors_.fore : colors_.disabledFore;
-        DrawLabel(BarRow, menus_[m].titleCol, menus_[m].entries[0], menus_[m].titleLength, fore,
-                  colors_.back, enabled ? colors_.accessFore : fore);
+        DrawLabel(BarRow, menus_[m].titleCol, menus_[m].entries[0], menus_[m].titleLength,
+                  {fore, colors_.back, enabled ? colors_.accessFore : fore});
     }
 }
 
@@ -144,17 +142,17 @@ bool MenuBar::PickPending() const {
     return pickPending_;
 }
 
-int MenuBar::MenuSelection(int op) {
-    switch (op) {
-        case 2:
+int MenuBar::MenuSelection(MenuSelect what) {
+    switch (what) {
+        case MenuSelect::Pending:
             return pickPending_ ? -1 : 0;
-        case 0: {
+        case MenuSelect::Menu: {
             const int menu = pickPending_ ? pickMenu_ : 0;
             chosenItem_ = pickPending_ ? pickItem_ : 0;
             pickPending_ = false;
             return menu;
         }
-        case 1:
+        case MenuSelect::Item:
             return chosenItem_;
         default:
             return 0;

@@ -8,8 +8,27 @@
 #include "toolkit/cell_screen.hpp"
 #include "toolkit/menu_hook.hpp"
 #include "toolkit/terminal.hpp"
+#include "toolkit/text_colors.hpp"
 
 namespace pna {
+
+// The bar's colours: normal, access letter, disabled, and the cursor's.
+struct MenuColors {
+    int fore = Black;
+    int back = White;
+    int accessFore = BrightWhite;
+    int disabledFore = DarkGrey;
+    int cursorFore = White;
+    int cursorBack = Black;
+    int cursorAccessFore = BrightWhite;
+};
+
+// What MenuSelection reads.
+enum class MenuSelect : int {
+    Menu = 0,     // the picked menu (clears the pick, remembers its item)
+    Item = 1,     // the item remembered by the last Menu read
+    Pending = 2,  // -1 when a pick is pending, else 0
+};
 
 class MenuBar : public MenuHook {
   public:
@@ -31,9 +50,7 @@ class MenuBar : public MenuHook {
     void SetMenuItem(int menu, int item, int state, std::string_view text, int accessPos);
     // A key that picks the item wherever the bar is offered events.
     void SetMenuShortcut(int menu, int item, int key);
-    // The bar's colours: normal, access letter, disabled, and the cursor's.
-    void SetMenuColors(int fore, int back, int accessFore, int disabledFore, int cursorFore,
-                       int cursorBack, int cursorAccessFore);
+    void SetMenuColors(const MenuColors& colors);
     // Places the titles and pull-downs; throws ToolkitFatal when the bar is
     // wider than the screen.
     void LayoutMenuBar();
@@ -47,9 +64,8 @@ class MenuBar : public MenuHook {
     // true when the bar took it.
     bool OfferEvent(const InputEvent& event) override;
     bool PickPending() const override;
-    // Op 2: -1 when a pick is pending, else 0. Op 0: the picked menu (clears
-    // the pick, remembers its item). Op 1: the item remembered by op 0.
-    int MenuSelection(int op);
+    // 0 for any value MenuSelect does not name.
+    int MenuSelection(MenuSelect what);
     // Whether the bar acts on keys and clicks at all.
     void EnableMenuBar();
     void DisableMenuBar();
@@ -77,14 +93,10 @@ class MenuBar : public MenuHook {
         int menu = 0;
         int item = 0;
     };
-    struct Colors {
+    struct LabelColors {
         int fore = 0;
-        int back = 7;
-        int accessFore = 15;
-        int disabledFore = 8;
-        int cursorFore = 7;
-        int cursorBack = 0;
-        int cursorAccessFore = 15;
+        int back = 0;
+        int accessFore = 0;
     };
     // Where the open bar stands.
     struct Cursor {
@@ -119,15 +131,15 @@ class MenuBar : public MenuHook {
     void DrawOpenTitle(int menu);
     void DrawPullDown(int menu, int highlighted);
     void DrawItem(int menu, int item, bool highlighted);
-    void DrawLabel(int row, int col, const Entry& entry, int length, int fore, int back,
-                   int accessFore);
+    // The first `length` characters of an entry, its access letter in accessFore.
+    void DrawLabel(int row, int col, const Entry& entry, int length, const LabelColors& colors);
 
     CellScreen& screen_;
     Terminal& terminal_;
     std::array<Menu, MaxMenus + 1> menus_{};  // slot 0 unused
     std::array<Shortcut, MaxShortcuts> shortcuts_{};
     int shortcutCount_ = 0;
-    Colors colors_;
+    MenuColors colors_;
     bool enabled_ = true;
     bool pickPending_ = false;
     int pickMenu_ = 0;

@@ -4,6 +4,7 @@
 #include "toolkit/cp437.hpp"
 #include "toolkit/keys.hpp"
 #include "toolkit/menu_bar.hpp"
+#include "toolkit/rect.hpp"
 
 namespace pna {
 
@@ -42,7 +43,8 @@ Cell Colored(unsigned char ch, int fore, int back) {
     return Cell{ch, static_cast<uint8_t>(fore & 15), static_cast<uint8_t>(back & 7), false};
 }
 
-void DrawFrame(CellScreen& screen, int top, int left, int bottom, int right, int fore, int back) {
+void DrawFrame(CellScreen& screen, const Rect& box, int fore, int back) {
+    const auto [top, left, bottom, right] = box;
     screen.Fill(top, left + 1, top, right - 1, Colored(GlyphHorizontal, fore, back));
     screen.Fill(bottom, left + 1, bottom, right - 1, Colored(GlyphHorizontal, fore, back));
     screen.Fill(top + 1, left, bottom - 1, left, Colored(GlyphVertical, fore, back));
@@ -180,8 +182,8 @@ void MenuBar::DrawOpenTitle(int menu) {
     const Menu& m = menus_[menu];
     screen_.Fill(BarRow, m.titleCol - 1, BarRow, m.titleCol + m.titleLength,
                  Colored(' ', colors_.cursorFore, colors_.cursorBack));
-    DrawLabel(BarRow, m.titleCol, m.entries[0], m.titleLength, colors_.cursorFore,
-              colors_.cursorBack, colors_.cursorAccessFore);
+    DrawLabel(BarRow, m.titleCol, m.entries[0], m.titleLength,
+              {colors_.cursorFore, colors_.cursorBack, colors_.cursorAccessFore});
 }
 
 void MenuBar::DrawPullDown(int menu, int highlighted) {
@@ -189,7 +191,7 @@ void MenuBar::DrawPullDown(int menu, int highlighted) {
     if (m.itemCount == 0) return;
     const int bottom = BoxTop + m.itemCount + 1;
     const int right = m.boxLeft + m.boxWidth + 1;
-    DrawFrame(screen_, BoxTop, m.boxLeft, bottom, right, colors_.fore, colors_.back);
+    DrawFrame(screen_, {BoxTop, m.boxLeft, bottom, right}, colors_.fore, colors_.back);
     for (int item = 1; item <= MaxItems; ++item) {
         if (m.entries[item].state != Absent) DrawItem(menu, item, item == highlighted);
     }
@@ -219,11 +221,12 @@ void MenuBar::DrawItem(int menu, int item, bool highlighted) {
     }
     screen_.Fill(row, left + 1, row, right - 1, Colored(' ', fore, back));
     if (entry.state == 2) screen_.Put(row, left + 1, Colored(GlyphCheck, fore, back));
-    DrawLabel(row, left + 2, entry, static_cast<int>(entry.text.size()), fore, back, accessFore);
+    DrawLabel(row, left + 2, entry, static_cast<int>(entry.text.size()), {fore, back, accessFore});
 }
 
-void MenuBar::DrawLabel(int row, int col, const Entry& entry, int length, int fore, int back,
-                        int accessFore) {
+void MenuBar::DrawLabel(int row, int col, const Entry& entry, int length,
+                        const LabelColors& colors) {
+    const auto [fore, back, accessFore] = colors;
     screen_.PutText(row, col, std::string_view(entry.text).substr(0, length), fore, back);
     if (entry.accessPos >= 1 && entry.accessPos <= length) {
         screen_.Put(

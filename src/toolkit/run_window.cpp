@@ -104,22 +104,22 @@ void Toolkit::RunWindow(int button, int field) {
     screen_.cursor.visible = false;
 }
 
-int Toolkit::LastWindowEvent(int op) {
-    switch (op) {
-        case 0:
+int Toolkit::LastWindowEvent(EventDetail detail) {
+    switch (detail) {
+        case EventDetail::Latch:
             latched_ = event_;
             return latched_.code;
-        case 1:
+        case EventDetail::Button:
             return latched_.button;
-        case 2:
+        case EventDetail::Field:
             return latched_.field;
-        case 3:
+        case EventDetail::Window:
             return latched_.window;
-        case 17:
+        case EventDetail::AreaRow:
             return latched_.areaRow;
-        case 18:
+        case EventDetail::AreaCol:
             return latched_.areaCol;
-        case 19:
+        case EventDetail::Scroll:
             return latched_.scroll;
         default:
             return 0;

@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/alert.hpp"
 #include "toolkit/cell_screen.hpp"
 #include "toolkit/console.hpp"
 #include "toolkit/menu_hook.hpp"
 #include "toolkit/terminal.hpp"
+#include "toolkit/window_style.hpp"
 #include "toolkit/window_tables.hpp"
 
 namespace pna {
@@ -36,6 +38,31 @@ enum WindowEvent : int {
     EventPgUp = 18,
     EventPgDn = 19,
     EventMenu = 20,
+};
+
+// What LastWindowEvent reads: Latch latches the last event and gives its
+// code; the others read the latched event's details.
+enum class EventDetail : int {
+    Latch = 0,
+    Button = 1,
+    Field = 2,
+    Window = 3,
+    AreaRow = 17,
+    AreaCol = 18,
+    Scroll = 19,
+};
+
+// An edit field's colours; both 0 take the frame's.
+struct FieldColors {
+    int fore = 0;
+    int back = 0;
+};
+inline constexpr FieldColors kFrameColors{};
+
+// How many characters an edit field shows and how many it holds.
+struct FieldSize {
+    int visible = 1;
+    int max = 1;
 };
 
 // Button kinds of OpenButton.
@@ -79,16 +106,15 @@ class Toolkit {
     // Forgets every window, button, edit field and event; insert mode on.
     void InitWindows();
     // Opens (or reopens) window 1..MaxWindows on top, saving what it covers;
-    // corners in any order; a window that does not fit is not opened.
-    void OpenWindow(int handle, int row1, int col1, int row2, int col2, int textFore, int textBack,
-                    int frameFore, int frameBack, int highlight, bool movable, bool closable,
-                    bool sizable, bool modal, int border, std::string_view title);
+    // corners of the interior in any order; a window that does not fit is not opened.
+    void OpenWindow(int handle, const Rect& interior, const WindowStyle& style = kDialogStyle,
+                    std::string_view title = {});
     void CloseWindow(int handle);  // 0 closes every window, top first
     // The lowest handle no open window uses, 0 when all are in use.
     int FreeWindowHandle() const;
     // Moves the current window's print cursor.
     void WindowLocate(int row, int col);
-    void WindowPrint(int mode, std::string_view text);  // modes -1 and 4
+    void WindowPrint(PrintMode mode, std::string_view text);
     // The colours of the current window's later text.
     void SetWindowTextColors(int fore, int back);
     // A single-line box inside the current window, clipped to its interior.
@@ -99,33 +125,32 @@ class Toolkit {
     // Buttons and edit fields of the current window.
 
     // Opens (or replaces) a button of a ButtonKind; an unknown kind or state
-    // throws ToolkitFatal.
-    void OpenButton(int handle, int state, std::string_view label, int row1, int col1, int row2,
-                    int col2, int kind);
+    // throws ToolkitFatal. A labelled button reads only the area's first
+    // corner and is as wide as its label.
+    void OpenButton(int handle, int state, std::string_view label, const Rect& area, int kind);
     // Sets and redraws a button's state; a state its kind cannot take is ignored.
     void SetButtonState(int handle, int state);
     // A button's state, 0 when the current window has no such button.
     int ButtonState(int handle) const;
-    // Opens (or replaces) an edit field; fore and back both 0 take the frame's colours.
-    void OpenEditField(int handle, std::string_view text, int row, int col, int fore, int back,
-                       int visibleLength, int maxLength);
+    // Opens (or replaces) an edit field at window cell (row, col).
+    void OpenEditField(int handle, std::string_view text, int row, int col, FieldSize size,
+                       FieldColors colors = kFrameColors);
     // An edit field's text, empty when the current window has no such field.
     std::string EditFieldText(int handle) const;
     void CloseEditField(int handle);  // 0 removes all of them
 
     // Runs the current window until an event, focus on the button or editing the field.
     void RunWindow(int button, int field);
-    // Op 0 latches the last event and returns its code; ops 1-3 and 17-19 read
-    // the latched button, field, window, area row, area column and scroll.
-    int LastWindowEvent(int op);
+    // Latches the last event and returns its code, or reads a detail of the
+    // latched one (0 for any other value).
+    int LastWindowEvent(EventDetail detail);
 
     // Ready-made dialogs.
 
-    // A modal box of text lines ("|" between them, printed in WindowPrint mode
-    // `style`) and up to three buttons; returns the number of the button
-    // chosen (Esc: the Cancel button, else 0), 0 when the box does not fit.
-    int ShowAlert(int style, std::string_view text, int row1, int col1, int row2, int col2,
-                  std::string_view label1, std::string_view label2, std::string_view label3);
+    // A modal box of centred text lines and up to three buttons; returns the
+    // number of the button chosen (Esc: the Cancel button, else 0), 0 when the
+    // box does not fit.
+    int ShowAlert(const Alert& alert);
     // Lets the user pick one of the first `count` entries; returns its number, 0 on cancel.
     int ShowListBox(const std::vector<std::string>& list, int count);
 
@@ -189,7 +214,7 @@ class Toolkit {
     std::vector<Button> buttons_;
     std::vector<EditField> fields_;
     EventDetails event_;    // what RunWindow reported last
-    EventDetails latched_;  // what LastWindowEvent(0) latched
+    EventDetails latched_;  // what LastWindowEvent(EventDetail::Latch) latched
 };
 
 }  // namespace pna

@@ -102,12 +102,12 @@ void Toolkit::WindowLocate(int row, int col) {
     }
 }
 
-void Toolkit::WindowPrint(int mode, std::string_view text) {
+void Toolkit::WindowPrint(PrintMode mode, std::string_view text) {
     Window* window = Current();
     if (!window) return;
     const Rect& in = window->interior;
     const int width = in.Width();
-    if (mode == 4) {
+    if (mode == PrintMode::Centred) {
         int screenCol = in.col1;
         if (static_cast<int>(text.size()) < width) {
             const double centred = (in.col1 - 1) + std::floor(width / 2.0 + 0.9) -

@@ -37,27 +37,25 @@ void Toolkit::InitWindows() {
     insertMode_ = true;
 }
 
-void Toolkit::OpenWindow(int handle, int row1, int col1, int row2, int col2, int textFore,
-                         int textBack, int frameFore, int frameBack, int highlight, bool movable,
-                         bool closable, bool sizable, bool modal, int border,
+void Toolkit::OpenWindow(int handle, const Rect& corners, const WindowStyle& style,
                          std::string_view title) {
-    const Rect interior = Rect::Normalised(row1, col1, row2, col2);
+    const Rect interior = Rect::Normalised(corners.row1, corners.col1, corners.row2, corners.col2);
     if (handle < 1 || handle > MaxWindows || !FitsOnScreen(interior)) return;
     CloseWindow(handle);
 
     Window window;
     window.handle = handle;
     window.interior = interior;
-    window.textFore = textFore & 15;
-    window.textBack = textBack & 7;
-    window.frameFore = frameFore & 15;
-    window.frameBack = frameBack & 7;
-    window.highlight = highlight & 15;
-    window.movable = movable;
-    window.closable = closable;
-    window.sizable = sizable;
-    window.modal = modal;
-    window.border = border;
+    window.textFore = style.textFore & 15;
+    window.textBack = style.textBack & 7;
+    window.frameFore = style.frameFore & 15;
+    window.frameBack = style.frameBack & 7;
+    window.highlight = style.highlight & 15;
+    window.movable = style.movable;
+    window.closable = style.closable;
+    window.sizable = style.sizable;
+    window.modal = style.modal;
+    window.border = static_cast<int>(style.border);
     window.title = std::string(title.substr(0, 15));
     SaveUnder(window);
     windows_.push_back(std::move(window));

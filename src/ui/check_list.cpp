@@ -17,16 +17,15 @@ constexpr int kDefault = 2;
 void OpenCheckList(Toolkit& tk, const CheckListWindow& window,
                    std::span<const std::string> entries) {
     const int count = static_cast<int>(entries.size());
-    tk.OpenWindow(window.handle, kTopRow, window.col1, count + 7, window.col2, Black, White, Black,
-                  White, Yellow, false, false, false, true, 1, "");
+    tk.OpenWindow(window.handle, {kTopRow, window.col1, count + 7, window.col2}, kCheckListStyle);
     tk.WindowLocate(1, 1);
-    tk.WindowPrint(4, window.title);
+    tk.WindowPrint(PrintMode::Centred, window.title);
     tk.DrawWindowBox(2, 1, count + 3, kBoxRight);
     for (int i = 1; i <= count; ++i)
-        tk.OpenButton(i, kOff, entries[i - 1], i + 2, kEntryCol, 0, 0, CheckBox);
+        tk.OpenButton(i, kOff, entries[i - 1], {i + 2, kEntryCol}, CheckBox);
     for (size_t b = 0; b < window.buttons.size(); ++b) {
         tk.OpenButton(count + 1 + static_cast<int>(b), b == 0 ? kDefault : kNormal,
-                      window.buttons[b].label, count + 4, window.buttons[b].col, 0, 0, PushButton);
+                      window.buttons[b].label, {count + 4, window.buttons[b].col}, PushButton);
     }
 }
 
@@ -49,9 +48,9 @@ CheckListAnswer RunCheckList(App& app, const CheckListWindow& window,
     while (activated == 0) {
         ShowSelection(tk, count, selection);
         tk.RunWindow(selection, 0);
-        switch (tk.LastWindowEvent(0)) {
+        switch (tk.LastWindowEvent(EventDetail::Latch)) {
             case EventButton: {
-                const int handle = tk.LastWindowEvent(1);
+                const int handle = tk.LastWindowEvent(EventDetail::Button);
                 if (handle >= 1 && handle <= count) selection = handle;
                 if (handle > count && handle <= count + buttons) activated = handle - count;
                 break;

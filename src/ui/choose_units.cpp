@@ -14,7 +14,7 @@ bool ChooseUnits(App& app) {
                              "|"
                              "Metric : LENGTH - m  : DIAMETER - cm |"
                              "         TIME - sec  : FLOW - cms    |";
-    const int choice = app.tk.ShowAlert(4, text, 9, 10, 17, 70, "English", "Metric", "");
+    const int choice = app.tk.ShowAlert({text, kTallMessageFrame, {"English", "Metric"}});
     return ChangeUnitSystem(app.net, choice);
 }
 

@@ -84,26 +84,26 @@ DesignTableResult DesignTableEditor::Run() {
     Open();
     for (;;) {
         tk_.RunWindow(highlighted_, field_);
-        const int answer = OnButton(OnEvent(tk_.LastWindowEvent(0)));
+        const int answer = OnButton(OnEvent(tk_.LastWindowEvent(EventDetail::Latch)));
         if (answer != StillOpen) return static_cast<DesignTableResult>(answer);
     }
 }
 
 void DesignTableEditor::Open() {
-    tk_.OpenWindow(kWindow, 3, 2, shown_ + 7, 78, Black, White, Black, White, BrightWhite, false,
-                   false, false, true, 1, "");
+    tk_.OpenWindow(kWindow, {3, 2, shown_ + 7, 78});
     tk_.DrawWindowLine(kHeaderRows);
     tk_.DrawWindowLine(shown_ + kHeaderRows + 1);
     tk_.WindowLocate(1, 1);
-    tk_.WindowPrint(-1, table_.header1);
+    tk_.WindowPrint(PrintMode::AtCursor, table_.header1);
     tk_.WindowLocate(2, 1);
-    tk_.WindowPrint(-1, table_.header2);
+    tk_.WindowPrint(PrintMode::AtCursor, table_.header2);
     const int buttonRow = shown_ + kHeaderRows + 2;
-    tk_.OpenButton(kCalculate, kNormal, "Calculate", buttonRow, 10, 0, 0, PushButton);
-    tk_.OpenButton(kContinue, kNormal, "Continue", buttonRow, 30, 0, 0, PushButton);
-    tk_.OpenButton(kCancel, kNormal, "Cancel", buttonRow, 50, 0, 0, PushButton);
-    tk_.OpenButton(kScrollBar, 1, "", kHeaderRows, kScrollBarCol, shown_ + kHeaderRows + 1,
-                   kScrollBarCol, VerticalScrollBar);
+    tk_.OpenButton(kCalculate, kNormal, "Calculate", {buttonRow, 10}, PushButton);
+    tk_.OpenButton(kContinue, kNormal, "Continue", {buttonRow, 30}, PushButton);
+    tk_.OpenButton(kCancel, kNormal, "Cancel", {buttonRow, 50}, PushButton);
+    tk_.OpenButton(kScrollBar, 1, "",
+                   {kHeaderRows, kScrollBarCol, shown_ + kHeaderRows + 1, kScrollBarCol},
+                   VerticalScrollBar);
     DrawRows();
     OpenFields();
 }
@@ -111,9 +111,9 @@ void DesignTableEditor::Open() {
 int DesignTableEditor::OnEvent(int event) {
     switch (event) {
         case EventButton:
-            return tk_.LastWindowEvent(1);
+            return tk_.LastWindowEvent(EventDetail::Button);
         case EventEditField:
-            field_ = tk_.LastWindowEvent(2);
+            field_ = tk_.LastWindowEvent(EventDetail::Field);
             return kNone;
         case EventEnter:
             if (highlighted_ != kNone) return highlighted_;
@@ -146,7 +146,7 @@ int DesignTableEditor::OnButton(int button) {
         case kCancel:
             return DesignCancelled;
         case kScrollBar:
-            OnScrollBar(tk_.LastWindowEvent(19));
+            OnScrollBar(tk_.LastWindowEvent(EventDetail::Scroll));
             return StillOpen;
         default:
             return StillOpen;
@@ -223,13 +223,14 @@ void DesignTableEditor::DrawRows() {
         const int windowRow = i + kHeaderRows;
         tk_.SetWindowTextColors(Black, White);
         tk_.WindowLocate(windowRow, 1);
-        tk_.WindowPrint(-1, CutAndPadded(row.label, kLabelWidth));
+        tk_.WindowPrint(PrintMode::AtCursor, CutAndPadded(row.label, kLabelWidth));
         tk_.WindowLocate(windowRow, kColumns[0].col);
-        tk_.WindowPrint(-1, std::string(kValueAreaWidth, ' '));
+        tk_.WindowPrint(PrintMode::AtCursor, std::string(kValueAreaWidth, ' '));
         tk_.SetWindowTextColors(Yellow, Cyan);
         for (size_t k = 0; k < kColumns.size(); ++k) {
             tk_.WindowLocate(windowRow, kColumns[k].col);
-            tk_.WindowPrint(-1, CutAndPadded(NumberText(row.values[k]), kColumns[k].width));
+            tk_.WindowPrint(PrintMode::AtCursor,
+                            CutAndPadded(NumberText(row.values[k]), kColumns[k].width));
         }
     }
     tk_.SetWindowTextColors(Black, White);
@@ -243,7 +244,7 @@ void DesignTableEditor::OpenFields() {
         // its head on view and a key typed there finds room.
         openedText_[k] = NumberText(row.values[k]).substr(0, static_cast<size_t>(width - 1));
         tk_.OpenEditField(static_cast<int>(k) + 1, openedText_[k], screenRow_ + kHeaderRows, col,
-                          Yellow, Blue, width, width);
+                          {width, width}, {Yellow, Blue});
     }
 }
 

@@ -18,7 +18,7 @@ void DefineMenuBar(MenuBar& menus) {
         menus.SetMenuItem(entry.menu, entry.item, kEnabled, entry.text, entry.accessPos);
         if (entry.shortcut != NoKey) menus.SetMenuShortcut(entry.menu, entry.item, entry.shortcut);
     }
-    menus.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
+    menus.SetMenuColors({Black, White, Red, DarkGrey, BrightWhite, Black, LightRed});
     menus.LayoutMenuBar();
 }
 

@@ -46,8 +46,8 @@ bool ShowTopic(App& app, const HelpTopic& topic) {
     for (int i = 0; i < topic.pageCount; ++i) {
         const TopicPage& shown = topic.pages[i];
         const HelpPage& page = HelpPageText(shown.page);
-        const int answer = app.tk.ShowAlert(4, JoinedPage(page), page.firstRow, 5, page.lastRow, 75,
-                                            "Continue", "Cancel", "");
+        const int answer = app.tk.ShowAlert(
+            {JoinedPage(page), {page.firstRow, 5, page.lastRow, 75}, {"Continue", "Cancel"}});
         if (shown.cancelLeaves && answer != kContinue) return false;
     }
     return true;

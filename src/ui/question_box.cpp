@@ -17,15 +17,14 @@ constexpr int kBoxRight = 38;
 constexpr int kFieldRoom = kBoxRight - kBoxLeft - 1;
 
 void OpenQuestionBox(Toolkit& tk, const QuestionBox& box) {
-    tk.OpenWindow(box.handle, 8, 20, 15, 60, Black, White, Black, White, BrightWhite, false, false,
-                  false, true, 1, "");
+    tk.OpenWindow(box.handle, {8, 20, 15, 60});
     tk.WindowLocate(2, 4);
-    tk.WindowPrint(4, box.prompt);
+    tk.WindowPrint(PrintMode::Centred, box.prompt);
     tk.DrawWindowBox(3, kBoxLeft, 5, kBoxRight);
-    tk.OpenEditField(kField, box.text, 4, kBoxLeft + 1, 0, 0,
-                     std::min(box.visibleLength, kFieldRoom), box.maxLength);
+    tk.OpenEditField(kField, box.text, 4, kBoxLeft + 1,
+                     {std::min(box.visibleLength, kFieldRoom), box.maxLength});
     tk.DrawWindowLine(7);
-    tk.OpenButton(kOk, kDefault, "OK", 8, 17, 0, 0, PushButton);
+    tk.OpenButton(kOk, kDefault, "OK", {8, 17}, PushButton);
 }
 
 }  // namespace
@@ -36,9 +35,10 @@ std::string RunQuestionBox(App& app, const QuestionBox& box) {
     bool onOk = false;  // the keyboard starts in the field
     for (;;) {
         tk.RunWindow(onOk ? kOk : 0, onOk ? 0 : kField);
-        const int event = tk.LastWindowEvent(0);
-        const bool accepted = event == EventEnter || (event == EventSpace && onOk) ||
-                              (event == EventButton && tk.LastWindowEvent(1) == kOk);
+        const int event = tk.LastWindowEvent(EventDetail::Latch);
+        const bool accepted =
+            event == EventEnter || (event == EventSpace && onOk) ||
+            (event == EventButton && tk.LastWindowEvent(EventDetail::Button) == kOk);
         if (accepted) break;
         if (event == EventEsc) {
             tk.CloseWindow(box.handle);

@@ -29,21 +29,20 @@ std::string_view Stripped(std::string_view text) {
 
 void OpenForm(Toolkit& tk, const FormRecord& form) {
     const int n = form.fieldCount;
-    tk.OpenWindow(kWindow, 8, 5, n + 11, 75, Black, White, Black, White, BrightWhite, false, false,
-                  false, true, 1, "");
+    tk.OpenWindow(kWindow, {8, 5, n + 11, 75});
     tk.WindowLocate(1, kTextCol);
-    tk.WindowPrint(-1, CutAndPadded(form.title, kTitleLength));
+    tk.WindowPrint(PrintMode::AtCursor, CutAndPadded(form.title, kTitleLength));
     tk.DrawWindowLine(2);
     for (int i = 1; i <= n; ++i) {
         tk.WindowLocate(i + 2, kTextCol);
-        tk.WindowPrint(-1, CutAndPadded(form.labels[i], kLabelLength));
-        tk.OpenEditField(i, Stripped(form.values[i]), i + 2, kFieldCol, Yellow, Blue, kFieldLength,
-                         kFieldLength);
+        tk.WindowPrint(PrintMode::AtCursor, CutAndPadded(form.labels[i], kLabelLength));
+        tk.OpenEditField(i, Stripped(form.values[i]), i + 2, kFieldCol,
+                         {kFieldLength, kFieldLength}, {Yellow, Blue});
     }
     tk.DrawWindowLine(n + 3);
-    tk.OpenButton(kContinue, kNormal, "Continue", n + 4, 10, 0, 0, PushButton);
-    tk.OpenButton(kCancel, kNormal, "Cancel", n + 4, 30, 0, 0, PushButton);
-    tk.OpenButton(kHelp, kNormal, "Help", n + 4, 50, 0, 0, PushButton);
+    tk.OpenButton(kContinue, kNormal, "Continue", {n + 4, 10}, PushButton);
+    tk.OpenButton(kCancel, kNormal, "Cancel", {n + 4, 30}, PushButton);
+    tk.OpenButton(kHelp, kNormal, "Help", {n + 4, 50}, PushButton);
 }
 
 // The form's cursor: the field being edited (0: none) and the highlighted
@@ -84,11 +83,11 @@ class FormCursor {
 
 // The button the event activates, kNone when the form goes on.
 int HandleEvent(Toolkit& tk, FormCursor& cursor) {
-    switch (tk.LastWindowEvent(0)) {
+    switch (tk.LastWindowEvent(EventDetail::Latch)) {
         case EventButton:
-            return tk.LastWindowEvent(1);
+            return tk.LastWindowEvent(EventDetail::Button);
         case EventEditField:
-            cursor.Edit(tk.LastWindowEvent(2));
+            cursor.Edit(tk.LastWindowEvent(EventDetail::Field));
             cursor.Highlight(kNone);
             return kNone;
         case EventEsc:

@@ -113,7 +113,7 @@ void ShowHelpFile(App& app, const std::string& path) {
     int lineCount = 0;
     if (!TopicText(path, topic, text, lineCount)) return;
     // More than 19 lines do not fit: the alert then shows nothing.
-    app.tk.ShowAlert(4, text, 4, 5, lineCount + 5, 75, "", "", "");
+    app.tk.ShowAlert({text, {4, 5, lineCount + 5, 75}});
 }
 
 }  // namespace pna

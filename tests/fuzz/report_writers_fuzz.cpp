@@ -15,13 +15,13 @@
 
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"
-#include "reportwriters/assumptions_text.hpp"
-#include "reportwriters/data_csv.hpp"
-#include "reportwriters/flow_data_text.hpp"
-#include "reportwriters/line_writer.hpp"
-#include "reportwriters/node_balance_rows.hpp"
-#include "reportwriters/node_balance_text.hpp"
-#include "reportwriters/node_data_text.hpp"
+#include "reports/assumptions_text.hpp"
+#include "reports/data_csv.hpp"
+#include "reports/flow_data_text.hpp"
+#include "reports/line_writer.hpp"
+#include "reports/node_balance_rows.hpp"
+#include "reports/node_balance_text.hpp"
+#include "reports/node_data_text.hpp"
 
 namespace {
 

@@ -14,17 +14,16 @@ inline Network EnglishNetwork(int nodeCount) {
     return net;
 }
 
-// Appends a pipe; returns its number.
-inline int AddPipe(Network& net, int from, int to, float flow = 0, float length = 1000,
-                   float diameter = 12, float hwC = 100) {
+// Appends a 12-inch pipe of C 100; returns its number.
+inline int AddPipe(Network& net, int from, int to, float flow = 0, float length = 1000) {
     Pipe& pipe = net.pipes[++net.pipeCount];
     pipe.fromNode = static_cast<int16_t>(from);
     pipe.toNode = static_cast<int16_t>(to);
     pipe.assumedFlow = flow;
     pipe.calculatedFlow = flow;
     pipe.length = length;
-    pipe.diameter = diameter;
-    pipe.hwC = hwC;
+    pipe.diameter = 12;
+    pipe.hwC = 100;
     return net.pipeCount;
 }
 

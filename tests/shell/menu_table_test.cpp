@@ -5,11 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "reports/assumptions_report.hpp"
-#include "reports/flow_data_report.hpp"
-#include "reports/node_balance_report.hpp"
-#include "reports/node_data_report.hpp"
-#include "reports/text_form.hpp"
+#include "calculate/clear_data.hpp"
+#include "output/assumptions_report.hpp"
+#include "output/flow_data_report.hpp"
+#include "output/node_balance_report.hpp"
+#include "output/node_data_report.hpp"
+#include "output/text_form.hpp"
 #include "shell/dispatch_table.hpp"
 #include "shell/shell_commands.hpp"
 #include "ui/menu_table.hpp"

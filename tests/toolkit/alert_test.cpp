@@ -8,7 +8,7 @@ using AlertTest = ToolkitTest;
 
 // The about box's geometry: interior rows 9-17, columns 10-70.
 int Alert(Toolkit& tk, std::string_view l1, std::string_view l2 = "", std::string_view l3 = "") {
-    return tk.ShowAlert(4, "First line|Second", 9, 10, 17, 70, l1, l2, l3);
+    return tk.ShowAlert({"First line|Second", kTallMessageFrame, {l1, l2, l3}});
 }
 
 TEST_F(AlertTest, KeysChooseButtons) {
@@ -44,7 +44,7 @@ TEST_F(AlertTest, KeysChooseButtons) {
 
 TEST_F(AlertTest, Layout) {
     term.Key(KeyEnter);
-    EXPECT_EQ(tk.ShowAlert(4, "PNA|one|", 9, 10, 17, 70, "OK", " Help", ""), 1);
+    EXPECT_EQ(tk.ShowAlert({"PNA|one|", kTallMessageFrame, {"OK", " Help"}}), 1);
     const CellScreen& shown = term.screensAtWait[0];
     // width 61, labels 7 characters, two buttons: spacing (61 - 7 - 8) / 3 = 15.
     EXPECT_EQ(Text(shown, 17, 25, 6), "< OK >");
@@ -61,7 +61,7 @@ TEST_F(AlertTest, Layout) {
 
 TEST_F(AlertTest, ThreeButtonPositions) {
     term.Key(KeyEsc);
-    EXPECT_EQ(tk.ShowAlert(4, "", 5, 5, 8, 44, "A", "Bb", "Ccc"), 0);
+    EXPECT_EQ(tk.ShowAlert({"", {5, 5, 8, 44}, {"A", "Bb", "Ccc"}}), 0);
     // width 40, labels 6, three buttons: spacing (40 - 6 - 12) / 4 = 5.
     const CellScreen& shown = term.screensAtWait[0];
     EXPECT_EQ(Text(shown, 8, 10, 5), "< A >");                       // column 6
@@ -71,7 +71,7 @@ TEST_F(AlertTest, ThreeButtonPositions) {
 
 TEST_F(AlertTest, TabRedrawsBothButtons) {
     term.Key(KeyTab).Key(KeyEnter);
-    EXPECT_EQ(tk.ShowAlert(4, "x", 9, 10, 17, 70, "OK", " Help", ""), 2);
+    EXPECT_EQ(tk.ShowAlert({"x", kTallMessageFrame, {"OK", " Help"}}), 2);
     const CellScreen& afterTab = term.screensAtWait[1];
     EXPECT_EQ(afterTab.At(17, 25), (Cell{'<', 0, 7}));
     EXPECT_EQ(afterTab.At(17, 46), (Cell{'<', 15, 7}));
@@ -79,9 +79,9 @@ TEST_F(AlertTest, TabRedrawsBothButtons) {
 
 TEST_F(AlertTest, ClickReturnsTheButton) {
     term.Click(17, 47);
-    EXPECT_EQ(tk.ShowAlert(4, "x", 9, 10, 17, 70, "OK", " Help", ""), 2);
+    EXPECT_EQ(tk.ShowAlert({"x", kTallMessageFrame, {"OK", " Help"}}), 2);
     term.Click(12, 30).Click(17, 26);  // the message itself does nothing
-    EXPECT_EQ(tk.ShowAlert(4, "x", 9, 10, 17, 70, "OK", " Help", ""), 1);
+    EXPECT_EQ(tk.ShowAlert({"x", kTallMessageFrame, {"OK", " Help"}}), 1);
     EXPECT_TRUE(SameCells(screen(), background));
 }
 
@@ -103,19 +103,19 @@ TEST_F(AlertTest, WhatDoesNotFitShowsNothing) {
     };
     for (const Case& c : cases) {
         term.Key(KeyEnter);
-        EXPECT_EQ(tk.ShowAlert(4, "text", c.row1, c.col1, c.row2, c.col2, c.l1, c.l2, ""), 0);
+        EXPECT_EQ(tk.ShowAlert({"text", {c.row1, c.col1, c.row2, c.col2}, {c.l1, c.l2}}), 0);
         EXPECT_EQ(term.presents, 0);
         EXPECT_FALSE(term.Empty());
         EXPECT_TRUE(SameCells(screen(), background));
         EXPECT_EQ(tk.FreeWindowHandle(), 1);
     }
     // The narrowest that fits: width 3 + 2 + 7.
-    EXPECT_EQ(tk.ShowAlert(4, "text", 9, 10, 11, 21, "OK", "", ""), 1);
+    EXPECT_EQ(tk.ShowAlert({"text", {9, 10, 11, 21}, {"OK"}}), 1);
 }
 
 TEST_F(AlertTest, NoFreeHandleReturnsZero) {
     for (int h = 1; h <= 10; ++h)
-        Open(h, 3, 2, 4, 3);
+        Open(h, {3, 2, 4, 3});
     const CellScreen before = screen();
     term.Key(KeyEnter);
     EXPECT_EQ(Alert(tk, "OK"), 0);
@@ -123,7 +123,7 @@ TEST_F(AlertTest, NoFreeHandleReturnsZero) {
 }
 
 TEST_F(AlertTest, UsesTheLowestFreeHandleAndLeavesOthersOpen) {
-    Open(1, 3, 2, 20, 40);
+    Open(1, {3, 2, 20, 40});
     const CellScreen before = screen();
     term.Key(KeyEnter);
     EXPECT_EQ(Alert(tk, "OK"), 1);

@@ -52,7 +52,8 @@ TEST_F(RandomKeysTest, Alerts) {
         try {
             for (;; ++shown) {
                 const Labels& l = labels[shown % 3];
-                const int result = tk.ShowAlert(4, "Some|message", 9, 10, 15, 70, l.l1, l.l2, l.l3);
+                const int result =
+                    tk.ShowAlert({"Some|message", kMessageFrame, {l.l1, l.l2, l.l3}});
                 ASSERT_GE(result, 0);
                 ASSERT_LE(result, l.count);
                 ASSERT_TRUE(SameCells(screen(), background)) << "seed " << seed;
@@ -76,17 +77,17 @@ TEST_F(RandomKeysTest, EditFields) {
     for (unsigned seed = 1; seed <= 30; ++seed) {
         tk.InitWindows();
         tk.screen() = background;
-        Open(1, 8, 5, 12, 75);
+        Open(1, {8, 5, 12, 75});
         for (const EditField& f : shape)
-            tk.OpenEditField(f.handle, f.text, f.row, f.col, f.fore, f.back, f.visibleLength,
-                             f.maxLength);
+            tk.OpenEditField(f.handle, f.text, f.row, f.col, {f.visibleLength, f.maxLength},
+                             {f.fore, f.back});
         std::mt19937 random(seed);
         Script(random, 400);
         int field = 1;
         try {
             for (;;) {
                 tk.RunWindow(0, field);
-                const int code = tk.LastWindowEvent(0);
+                const int code = tk.LastWindowEvent(EventDetail::Latch);
                 ASSERT_TRUE(code == EventButton || code == EventEditField || code == EventEnter ||
                             code == EventTab || code == EventShiftTab || code == EventEsc ||
                             code == EventUp || code == EventDown)
@@ -99,7 +100,7 @@ TEST_F(RandomKeysTest, EditFields) {
                     ASSERT_EQ(tk.screen().RowBytes(7 + f.row).substr(3 + f.col, f.visibleLength),
                               cells);
                 }
-                if (code == EventEditField) field = tk.LastWindowEvent(2);
+                if (code == EventEditField) field = tk.LastWindowEvent(EventDetail::Field);
                 if (code == EventTab || code == EventDown || code == EventEnter)
                     field = field % 3 + 1;
             }

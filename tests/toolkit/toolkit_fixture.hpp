@@ -37,11 +37,9 @@ class ToolkitTest : public ::testing::Test {
         return CellText(s, row, col, length);
     }
     const CellScreen& screen() const { return const_cast<ToolkitTest*>(this)->tk.screen(); }
-    // An alert-style window: black on white, highlight 15, modal, single border.
-    void Open(int handle, int row1, int col1, int row2, int col2, bool sizable = false,
-              bool modal = true) {
-        tk.OpenWindow(handle, row1, col1, row2, col2, 0, 7, 0, 7, 15, false, false, sizable, modal,
-                      1, "");
+    // An alert-style window unless told otherwise.
+    void Open(int handle, const Rect& interior, const WindowStyle& style = kDialogStyle) {
+        tk.OpenWindow(handle, interior, style);
     }
 
     ScriptedTerminal term;

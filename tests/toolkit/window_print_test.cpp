@@ -23,8 +23,8 @@ TEST_F(WindowPrintTest, CentredColumn) {
         {11, 15, "abc", 12},      // w 5: 10 + 3 - 1.5 = 11.5 -> 12
     };
     for (const Case& c : cases) {
-        Open(1, 5, c.col1, 7, c.col2);
-        tk.WindowPrint(4, c.text);
+        Open(1, {5, c.col1, 7, c.col2});
+        tk.WindowPrint(PrintMode::Centred, c.text);
         const int len = static_cast<int>(c.text.size());
         EXPECT_EQ(Text(5, c.startCol, len), c.text) << c.col1 << "-" << c.col2 << " " << c.text;
         EXPECT_EQ(screen().At(5, c.startCol - 1).ch, c.startCol - 1 < c.col1 ? GlyphVertical : ' ');
@@ -33,42 +33,42 @@ TEST_F(WindowPrintTest, CentredColumn) {
 }
 
 TEST_F(WindowPrintTest, LongTextStartsAtTheLeftEdgeCut) {
-    Open(1, 5, 11, 7, 15);
-    tk.WindowPrint(4, "abcde");  // not shorter than the width
-    tk.WindowPrint(4, "abcdefgh");
+    Open(1, {5, 11, 7, 15});
+    tk.WindowPrint(PrintMode::Centred, "abcde");  // not shorter than the width
+    tk.WindowPrint(PrintMode::Centred, "abcdefgh");
     EXPECT_EQ(Text(5, 10, 7), "│abcde│");
     EXPECT_EQ(Text(6, 10, 7), "│abcde│");
 }
 
 TEST_F(WindowPrintTest, CentredLinesScrollAtTheBottom) {
-    Open(1, 5, 11, 6, 13);
-    tk.WindowPrint(4, "a");
+    Open(1, {5, 11, 6, 13});
+    tk.WindowPrint(PrintMode::Centred, "a");
     EXPECT_EQ(Text(5, 11, 3), " a ");
-    tk.WindowPrint(4, "b");  // printed on the last row, then the interior scrolls
+    tk.WindowPrint(PrintMode::Centred, "b");  // printed on the last row, then the interior scrolls
     EXPECT_EQ(Text(5, 11, 3), " b ");
     EXPECT_EQ(Text(6, 11, 3), "   ");
-    tk.WindowPrint(4, "c");
+    tk.WindowPrint(PrintMode::Centred, "c");
     EXPECT_EQ(Text(5, 11, 3), " c ");
     EXPECT_EQ(Text(7, 10, 5), "└───┘");
 }
 
 TEST_F(WindowPrintTest, PlainPrintStaysOnTheRowAndIsCut) {
-    Open(1, 5, 11, 7, 18);
+    Open(1, {5, 11, 7, 18});
     tk.WindowLocate(2, 3);
-    tk.WindowPrint(-1, "ab");
-    tk.WindowPrint(-1, "cdefghij");
+    tk.WindowPrint(PrintMode::AtCursor, "ab");
+    tk.WindowPrint(PrintMode::AtCursor, "cdefghij");
     EXPECT_EQ(Text(6, 10, 10), "│  abcdef│");
     tk.SetWindowTextColors(14, 1);
     tk.WindowLocate(3, 1);
-    tk.WindowPrint(-1, "x");
+    tk.WindowPrint(PrintMode::AtCursor, "x");
     EXPECT_EQ(screen().At(7, 11), (Cell{'x', 14, 1}));
     EXPECT_EQ(screen().At(6, 13), (Cell{'a', 0, 7}));
 }
 
 TEST_F(WindowPrintTest, EmptyCentredTextLeavesTheRow) {
-    Open(1, 5, 11, 7, 18);
+    Open(1, {5, 11, 7, 18});
     tk.DrawWindowLine(1);
-    tk.WindowPrint(4, "");
+    tk.WindowPrint(PrintMode::Centred, "");
     EXPECT_EQ(Text(5, 10, 10), "├────────┤");
 }
 

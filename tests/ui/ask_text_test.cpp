@@ -67,7 +67,7 @@ TEST_F(AskTextTest, KeysAndClicks) {
 
 // Window 1 stays open under the box: the box took handle 2.
 TEST_F(AskTextTest, TakesTheLowestFreeHandle) {
-    app.tk.OpenWindow(1, 3, 2, 6, 30, 0, 7, 0, 7, 15, false, false, false, true, 1, "");
+    app.tk.OpenWindow(1, {3, 2, 6, 30});
     term.Key(KeyEnter);
     EXPECT_EQ(AskText(app, "", "Name?"), "");
     EXPECT_EQ(app.tk.FreeWindowHandle(), 2);

@@ -223,10 +223,10 @@ TEST_F(MenuBarTest, KeysMoveThroughTheMenusAndPick) {
         EXPECT_EQ(bar.PollMenuKey(true), MenuBar::MenuPick);
         EXPECT_TRUE(terminal.Empty());
         EXPECT_TRUE(bar.PickPending());
-        EXPECT_EQ(bar.MenuSelection(2), -1);
-        EXPECT_EQ(bar.MenuSelection(0), c.menu);
-        EXPECT_EQ(bar.MenuSelection(1), c.item);
-        EXPECT_EQ(bar.MenuSelection(2), 0);
+        EXPECT_EQ(bar.MenuSelection(MenuSelect::Pending), -1);
+        EXPECT_EQ(bar.MenuSelection(MenuSelect::Menu), c.menu);
+        EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), c.item);
+        EXPECT_EQ(bar.MenuSelection(MenuSelect::Pending), 0);
         EXPECT_FALSE(bar.PickPending());
         EXPECT_TRUE(SameCells(screen, mainScreen));
     }
@@ -245,7 +245,7 @@ TEST_F(MenuBarTest, LeavingWithoutAPickRestoresTheScreenExactly) {
             terminal.Event(event);
         EXPECT_EQ(bar.PollMenuKey(true), 0);
         EXPECT_TRUE(terminal.Empty());
-        EXPECT_EQ(bar.MenuSelection(2), 0);
+        EXPECT_EQ(bar.MenuSelection(MenuSelect::Pending), 0);
         EXPECT_TRUE(SameCells(screen, mainScreen));
         EXPECT_EQ(screen.cursor, mainScreen.cursor);
     }
@@ -262,16 +262,16 @@ TEST_F(MenuBarTest, TheMouseOpensMenusAndPicksItems) {
     // Click on "Hardy Cross" (item 3, row 5).
     terminal.Click(1, cols[2]).Click(5, cols[2] + 4);
     EXPECT_EQ(bar.PollMenuKey(true), MenuBar::MenuPick);
-    EXPECT_EQ(bar.MenuSelection(0), 3);
-    EXPECT_EQ(bar.MenuSelection(1), 3);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Menu), 3);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), 3);
 
     // A click on another title moves there; a separator and the frame take no pick.
     const int separatorRow = 2 + 6;  // item 6 of Output
     terminal.Click(1, cols[0]).Click(1, cols[3]).Click(separatorRow, cols[3]).Click(2, cols[3]);
     terminal.Click(3, cols[3] + 2);
     EXPECT_EQ(bar.PollMenuKey(true), MenuBar::MenuPick);
-    EXPECT_EQ(bar.MenuSelection(0), 4);
-    EXPECT_EQ(bar.MenuSelection(1), 1);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Menu), 4);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), 1);
     EXPECT_TRUE(SameCells(screen, mainScreen));
 
     // The release alone also opens (a terminal may report only that).
@@ -301,7 +301,7 @@ TEST_F(MenuBarTest, ADisabledBarTakesNothing) {
         terminal.Event(c.event);
         EXPECT_EQ(bar.PollMenuKey(true), c.result);
         EXPECT_FALSE(bar.OfferEvent(c.event));
-        EXPECT_EQ(bar.MenuSelection(2), 0);
+        EXPECT_EQ(bar.MenuSelection(MenuSelect::Pending), 0);
         EXPECT_TRUE(SameCells(terminal.lastPresented, mainScreen));
     }
     EXPECT_TRUE(terminal.Empty());
@@ -316,8 +316,8 @@ TEST_F(MenuBarTest, ARunningWindowOffersItsEvents) {
     terminal.Key(KeyDown).Key(KeyEnter);
     EXPECT_TRUE(bar.OfferEvent(InputEvent::Press(AltKey('r'))));
     EXPECT_TRUE(bar.PickPending());
-    EXPECT_EQ(bar.MenuSelection(0), 5);
-    EXPECT_EQ(bar.MenuSelection(1), 2);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Menu), 5);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), 2);
 
     EXPECT_FALSE(bar.OfferEvent(InputEvent::Press('a')));
     EXPECT_FALSE(bar.OfferEvent(InputEvent::Press(AltKey('z'))));
@@ -329,8 +329,8 @@ TEST_F(MenuBarTest, PollingWithoutWaitingReturnsTheKeyOrNothing) {
     EXPECT_EQ(bar.PollMenuKey(false), 0);
     terminal.Key('a');
     EXPECT_EQ(bar.PollMenuKey(false), 'a');
-    EXPECT_EQ(bar.MenuSelection(0), 0);
-    EXPECT_EQ(bar.MenuSelection(1), 0);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Menu), 0);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), 0);
     EXPECT_GT(terminal.presents, 0);
 }
 
@@ -339,8 +339,8 @@ TEST_F(MenuBarTest, AShortcutIsReplacedByALaterBindingOfTheSameItem) {
     terminal.Key(KeyCtrlX).Key(KeyF2);
     EXPECT_EQ(bar.PollMenuKey(true), KeyCtrlX);
     EXPECT_EQ(bar.PollMenuKey(true), MenuBar::MenuPick);
-    EXPECT_EQ(bar.MenuSelection(0), 1);
-    EXPECT_EQ(bar.MenuSelection(1), 9);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Menu), 1);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), 9);
 }
 
 TEST_F(MenuBarTest, AStateOutOfRangeBeepsAndChangesNothing) {
@@ -401,7 +401,7 @@ TEST_F(MenuBarTest, TheWidthCheckStopsABarWiderThanTheScreen) {
 
 TEST_F(MenuBarTest, DisabledAndCheckedItems) {
     bar.InitMenus();
-    bar.SetMenuColors(0, 7, 4, 8, 15, 0, 12);
+    bar.SetMenuColors({Black, White, Red, DarkGrey, BrightWhite, Black, LightRed});
     bar.SetMenuItem(1, 0, 1, "File", 1);
     bar.SetMenuItem(1, 1, 0, "Open", 1);
     bar.SetMenuItem(1, 2, 2, "Wrap", 1);
@@ -439,8 +439,8 @@ TEST_F(MenuBarTest, DisabledAndCheckedItems) {
         for (int key : c.keys)
             terminal.Key(key);
         EXPECT_EQ(bar.PollMenuKey(true), c.result);
-        EXPECT_EQ(bar.MenuSelection(0), c.item == 0 ? 0 : 1);
-        EXPECT_EQ(bar.MenuSelection(1), c.item);
+        EXPECT_EQ(bar.MenuSelection(MenuSelect::Menu), c.item == 0 ? 0 : 1);
+        EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), c.item);
         EXPECT_TRUE(terminal.Empty());
     }
 }
@@ -489,8 +489,8 @@ TEST_F(MenuBarTest, RandomEventStreamsLeaveTheBarSane) {
         while (!terminal.Empty()) {
             try {
                 if (bar.PollMenuKey(true) == MenuBar::MenuPick) {
-                    const int menu = bar.MenuSelection(0);
-                    const int item = bar.MenuSelection(1);
+                    const int menu = bar.MenuSelection(MenuSelect::Menu);
+                    const int item = bar.MenuSelection(MenuSelect::Item);
                     const auto row = std::find_if(
                         ProgramMenus.begin(), ProgramMenus.end(),
                         [&](const MenuRow& r) { return r.menu == menu && r.item == item; });

@@ -1,0 +1,98 @@
+#include "output/network_plot.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "designfile/whole_file.hpp"
+#include "graphics/frame_graphics.hpp"
+#include "graphics/network_plot_drawing.hpp"
+#include "graphics/picture_encoders.hpp"
+#include "hydraulics/pipe_lengths.hpp"
+#include "toolkit/graphics_display.hpp"
+#include "ui/analysis_screen.hpp"
+#include "ui/main_screen.hpp"
+
+namespace pna {
+namespace {
+
+constexpr int AlertTop = kMessageFrame.row1;
+constexpr int AlertLeft = kMessageFrame.col1;
+constexpr int AlertRight = kMessageFrame.col2;
+constexpr size_t AlertWidth = AlertRight - AlertLeft + 1;
+enum OverwriteAnswer : int { WriteOver = 1 };
+
+// NAME.png beside the design last saved or retrieved, else network.png in the
+// directory the program started in.
+std::string PicturePath(const App& app) {
+    if (app.run.LastDesignFile.empty())
+        return (std::filesystem::path(app.startDirectory) / "network.png").string();
+    return std::filesystem::path(app.run.LastDesignFile).replace_extension(".png").string();
+}
+
+// The alert's lines of a path, each as wide as the alert allows.
+std::string PathLines(const std::string& path) {
+    std::string lines;
+    for (size_t start = 0; start < path.size(); start += AlertWidth)
+        lines.append("|").append(path, start, AlertWidth);
+    return lines;
+}
+
+int AlertBottom(const std::string& text) {
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '|'));
+    return std::min(24, AlertTop + lines + 3);
+}
+
+int Alert(App& app, const std::string& text, std::string_view yes = {}, std::string_view no = {}) {
+    return app.tk.ShowAlert({text, MessageFrameTo(AlertBottom(text)), {yes, no}});
+}
+
+// No file of that name yet, or the user says to write over it. A file that
+// cannot even be looked at fails when it is written.
+bool MayWrite(App& app, const std::string& path) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(path, unknown)) return true;
+    const std::string question =
+        "A file of this name already exists:" + PathLines(path) + "|Write the picture over it?";
+    return Alert(app, question, "Yes", "No") == WriteOver;
+}
+
+// Writes the picture as a PNG file and says where.
+void SavePicture(App& app, const FrameGraphics& picture) {
+    const std::string path = PicturePath(app);
+    if (!MayWrite(app, path)) return;
+    const std::vector<unsigned char> png = EncodePng(picture.frame(), 1);
+    ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    Alert(app, "The picture of the network was written to" + PathLines(path));
+}
+
+bool SaveKey(int key) {
+    return key == 's' || key == 'S';
+}
+
+}  // namespace
+
+void NetworkPlot(App& app, FindingAnswerer& answerer) {
+    if (LengthsFromCoordinates(app.net, answerer) == 0) return;
+    FrameGraphics picture;
+    if (!DrawNetworkPlot(app.net, picture)) return;
+    int key = 0;
+    {
+        // The text screen comes back however the picture ends.
+        PictureOnView view(*app.display);
+        key = view.Show(picture);
+    }
+    picture.LeaveGraphicsMode();
+    if (SaveKey(key)) SavePicture(app, picture);
+    RedrawMainScreen(app);
+}
+
+void NetworkPlotCommand(App& app) {
+    // The plot's findings offer no repair, so no form is handed in.
+    AnalysisScreen screen(app, RepairForms{});
+    NetworkPlot(app, screen);
+}
+
+}  // namespace pna

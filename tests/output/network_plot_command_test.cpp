@@ -1,0 +1,170 @@
+// Output > Hydraulic Network as a command: the picture shown until a key, S
+// writing it as a PNG file, and the way back to the main screen, failures too.
+
+#include <string>
+
+#include "graphics/plot_networks.hpp"
+#include "model/run_time_error.hpp"
+#include "output/network_plot.hpp"
+#include "shell/program_session.hpp"
+#include "support/app_test.hpp"
+#include "toolkit/scripted_graphics_display.hpp"
+
+namespace pna {
+namespace {
+
+// The PNG signature and the size in its header.
+::testing::AssertionResult IsPngOf640By350(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+        return ::testing::AssertionFailure() << "no PNG signature";
+    auto word = [&](size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) |
+               (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+               static_cast<unsigned char>(bytes[at + 3]);
+    };
+    if (word(16) != 640 || word(20) != 350)
+        return ::testing::AssertionFailure() << word(16) << " x " << word(20);
+    return ::testing::AssertionSuccess();
+}
+
+class NetworkPlotCommandTest : public AppTest {
+  protected:
+    NetworkPlotCommandTest() {
+        app.net = Square(100, 100, 100, 100);
+        app.startDirectory = dir.path().string();
+    }
+    ScriptedGraphicsDisplay& display() {
+        return static_cast<ScriptedGraphicsDisplay&>(*app.display);
+    }
+    bool MainScreenShown() {
+        const CellScreen& s = app.tk.screen();
+        return s.RowText(1).substr(0, 10) == " Utilities" && s.At(2, 2).ch == GlyphMiddleDot;
+    }
+    void Plot() {
+        Drive([&] { NetworkPlotCommand(app); });
+        EXPECT_TRUE(terminal.Empty());
+    }
+};
+
+TEST_F(NetworkPlotCommandTest, AnyKeyEndsThePictureAndTheMainScreenComesBack) {
+    app.net.pipes[1].length = 0;  // set from the coordinates first
+    terminal.Key(KeyEnter);
+    Plot();
+    EXPECT_EQ(app.net.pipes[1].length, 100);
+    EXPECT_EQ(display().pictures, 1);
+    EXPECT_EQ(display().returns, 1);
+    ASSERT_TRUE(display().lastPicture.has_value());
+    const std::vector<TextLabel>& labels = display().lastPicture->labels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), TextLabel{5, 74, 5, "N3"}), labels.end());
+    EXPECT_TRUE(MainScreenShown());
+    EXPECT_TRUE(dir.Names().empty());  // no picture file without S
+}
+
+TEST_F(NetworkPlotCommandTest, SWritesThePictureBesideTheLastDesignAndSaysWhere) {
+    app.run.LastDesignFile = dir / "town.pna";
+    terminal.Key('S').Key(KeyEnter);
+    Plot();
+    const std::string path = dir / "town.png";
+    EXPECT_TRUE(IsPngOf640By350(FileBytes(path)));
+    const int alert = FirstWait("The picture of the network was written to");
+    ASSERT_EQ(alert, 1);
+    EXPECT_TRUE(ScreenShows(terminal.screensAtWait[1], path));
+    EXPECT_EQ(display().returns, 1);
+    EXPECT_TRUE(MainScreenShown());
+}
+
+TEST_F(NetworkPlotCommandTest, WithoutADesignThePictureIsNetworkPngAndAnOldOneIsReplacedOnlyOnYes) {
+    const std::string path = dir / "network.png";
+    WriteBytes(path, "old");
+    terminal.Key('s').Key(KeyTab).Key(KeyEnter);  // "No"
+    Plot();
+    EXPECT_TRUE(ScreenShows(terminal.screensAtWait[1], "A file of this name already exists:"));
+    EXPECT_TRUE(ScreenShows(terminal.screensAtWait[1], path));
+    EXPECT_EQ(FileBytes(path), "old");
+    EXPECT_EQ(FirstWait("was written to"), -1);
+
+    terminal.Key('s').Key(KeyEsc);  // no answer is no
+    Plot();
+    EXPECT_EQ(FileBytes(path), "old");
+
+    terminal.Key('s').Key(KeyEnter).Key(KeyEnter);  // "Yes", then the alert
+    Plot();
+    EXPECT_TRUE(IsPngOf640By350(FileBytes(path)));
+    EXPECT_NE(FirstWait("The picture of the network was written to"), -1);
+    EXPECT_TRUE(MainScreenShown());
+}
+
+TEST_F(NetworkPlotCommandTest, ANetworkOnOneLineShowsNothingAndWaitsForNothing) {
+    app.net = Plan({{5, 0, 1}, {5, 50, 2}, {5, 100, 3}}, {{1, 2}, {2, 3}}, {});
+    Plot();
+    EXPECT_EQ(display().pictures, 0);
+    EXPECT_TRUE(terminal.screensAtWait.empty());
+}
+
+// Says how many waits the terminal had seen when the picture went away; can
+// fail as a terminal gone bad would, with the picture on view.
+class OrderedDisplay : public ScriptedGraphicsDisplay {
+  public:
+    explicit OrderedDisplay(ScriptedTerminal& terminal)
+        : ScriptedGraphicsDisplay(terminal), terminal_(terminal) {}
+    int ShowPicture(const FrameGraphics& picture) override {
+        const int key = ScriptedGraphicsDisplay::ShowPicture(picture);
+        if (failShowing) throw RunTimeError(DeviceIoError);
+        return key;
+    }
+    void ReturnToText() override {
+        if (onView) waitsAtReturn = static_cast<int>(terminal_.screensAtWait.size());
+        ScriptedGraphicsDisplay::ReturnToText();
+    }
+    int waitsAtReturn = -1;
+    bool failShowing = false;
+
+  private:
+    ScriptedTerminal& terminal_;
+};
+
+TEST(NetworkPlotFailure, AFailureReturnsToTheTextScreenBeforeItsAlertAndTheMainScreenFollows) {
+    // A head beyond the grade levels' range fails while drawing, before anything
+    // is shown; the display fails with the picture on view; a picture file that
+    // cannot be written fails after the picture went.
+    struct Case {
+        float head;
+        bool failShowing;
+        const char* lastDesign;
+        int key;
+        const char* message;
+        int pictures;
+    };
+    const Case cases[] = {
+        {40000, false, "", 0, "A data overflow occurred, check your input data", 0},
+        {100, true, "", 'x', "A code  57 error occurred", 1},
+        {100, false, "/no/such/directory/town.pna", 'S', "Disk Access Error, Check your Disk", 1},
+    };
+    for (const Case& c : cases) {
+        testing::ProgramSession session;
+        auto display = std::make_unique<OrderedDisplay>(session.terminal);
+        OrderedDisplay& shown = *display;
+        shown.failShowing = c.failShowing;
+        session.app.display = std::move(display);
+        session.app.net = Square(100, c.head, 100, 100);
+        session.app.run.LastDesignFile = c.lastDesign;
+        session.Keys({AltKey('o'), 'h'});
+        if (c.key != 0) session.Keys({c.key});
+        session.Keys({KeyEnter});  // the alert
+        session.Run();
+        EXPECT_TRUE(session.terminal.Empty());
+        EXPECT_EQ(shown.pictures, c.pictures) << c.message;
+        EXPECT_FALSE(shown.onView);
+        EXPECT_EQ(shown.returns, c.pictures);
+        const int alert = session.WaitShowing(c.message);
+        ASSERT_NE(alert, -1) << c.message;
+        EXPECT_GE(alert, shown.waitsAtReturn);  // the picture went before the alert came
+        const CellScreen& after = session.AtWait(alert + 1);  // the Ctrl-X
+        EXPECT_EQ(after.RowText(1).substr(0, 10), " Utilities");
+        EXPECT_EQ(after.At(2, 2).ch, GlyphMiddleDot);
+    }
+}
+
+}  // namespace
+}  // namespace pna
