@@ -1,7 +1,9 @@
 #include "batch/batch_run.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -12,6 +14,9 @@
 #include "designfile/whole_file.hpp"
 #include "format/format_by_template.hpp"
 #include "format/run_time_error_message.hpp"
+#include "interop/import_refusal.hpp"
+#include "interop/inp_export.hpp"
+#include "interop/inp_import.hpp"
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"
 
@@ -66,6 +71,45 @@ std::string ToleranceText(float tolerance) {
 
 }  // namespace
 
+namespace {
+
+bool IsModelFile(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".inp";
+}
+
+// The design of the file: a design file retrieved, an EPANET model imported (what
+// the import read over then goes out as notes).
+Network ReadDesign(const std::string& path, std::ostream& notes, const std::string& prefix) {
+    if (!IsModelFile(path)) return RetrievedDesign(path);
+    try {
+        ImportedDesign imported = ImportInpFile(path);
+        for (const std::string& line : imported.notice)
+            notes << EveryLinePrefixed(prefix, line);
+        return std::move(imported.net);
+    } catch (const ImportRefusal& refusal) {
+        throw BatchFailure(refusal.what());
+    }
+}
+
+// --save and --export: the design as read, written whole or not at all.
+void WriteDesignCopies(const Network& net, const BatchOptions& options) {
+    try {
+        if (!options.saveAs.empty()) SaveDesignFile(options.saveAs, net);
+        if (!options.exportAs.empty()) ExportInpFile(options.exportAs, net);
+    } catch (const RunTimeError& error) {
+        throw BatchFailure("cannot write " +
+                           (options.saveAs.empty() ? options.exportAs : options.saveAs) +
+                           Because(error));
+    } catch (const ImportRefusal& refusal) {
+        throw BatchFailure(refusal.what());
+    }
+}
+
+}  // namespace
+
 Network RetrievedDesign(const std::string& path) {
     Network net;
     try {
@@ -80,9 +124,14 @@ Network RetrievedDesign(const std::string& path) {
 int RunBatch(const BatchOptions& options, std::ostream& diagnostics) {
     const std::string prefix = "pna: " + options.design + ": ";
     try {
-        Network net = RetrievedDesign(options.design);
+        std::ostringstream notes;
+        Network net = ReadDesign(options.design, notes, prefix);
+        const Network asRead = net;
         const SolveSummary summary = Analyse(net, options);
-        WriteFiles(ReportFiles(net, options), options.outputDirectory);
+        const std::vector<OutputFile> reports = ReportFiles(net, options);
+        WriteDesignCopies(asRead, options);
+        WriteFiles(reports, options.outputDirectory);
+        diagnostics << notes.str();
         if (summary.ToleranceRaised()) {
             diagnostics << EveryLinePrefixed(
                 prefix, "the tolerance had to be raised from " +

@@ -81,6 +81,8 @@ class Parser {
         Value("--report", reports_);
         Value("-o", output_);
         Value("--output", output_);
+        Value("--save", result_.batch.saveAs);
+        Value("--export", result_.batch.exportAs);
         app_.add_flag("--csv", result_.batch.csv);
         app_.add_flag("--assumed-flows", result_.batch.assumedFlows);
         app_.add_option("design", designs_);
@@ -139,6 +141,9 @@ class Parser {
             return "--report takes flow, node or flow,node, not \"" + reports_ + "\"";
         if ((name == "-o" || name == "--output") && output_.empty())
             return name + " needs a directory";
+        if ((name == "--save" && result_.batch.saveAs.empty()) ||
+            (name == "--export" && result_.batch.exportAs.empty()))
+            return name + " needs a file name";
         return {};
     }
 
@@ -178,6 +183,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 std::string UsageText() {
     return "Usage: pna\n"
            "       pna --batch DESIGN.pna [--report flow,node] [--csv] [-o DIR] [--assumed-flows]\n"
+           "                          [--save DESIGN.pna] [--export MODEL.inp]\n"
+           "       pna --batch MODEL.inp [the same options]\n"
            "       pna --help | --version\n"
            "\n"
            "With no argument, the full-screen program.\n"
@@ -185,12 +192,16 @@ std::string UsageText() {
            "  --batch DESIGN.pna  retrieve the design, check it, solve it by Hardy Cross and\n"
            "                      write its reports, with no terminal; a finding of the check\n"
            "                      or a failure is an error (exit status 1)\n"
+           "  --batch MODEL.inp   the same for an EPANET model, imported with its loops found\n"
+           "                      from the plan\n"
            "  --report LIST       the reports: flow, node or flow,node (the default)\n"
            "                      as NAME-flow.prn and NAME-node.prn, NAME being the design's\n"
-           "                      file name without .pna\n"
+           "                      file name without .pna or .inp\n"
            "  --csv               CSV (NAME-flow.csv, NAME-node.csv) in place of the text\n"
            "  -o, --output DIR    the directory of the reports (default: the current one)\n"
            "  --assumed-flows     make the assumed flows first, as Calculate > Assumed Flows\n"
+           "  --save FILE         also write the design as read as a design file (.pna)\n"
+           "  --export FILE       also write the design as read as an EPANET model (.inp)\n"
            "  -h, --help          this text\n"
            "  --version           the program's version\n";
 }

@@ -9,12 +9,14 @@
 namespace pna {
 
 struct BatchOptions {
-    std::string design;                 // the design file
+    std::string design;                 // the design file, or an EPANET model (.inp)
     bool flowReport = true;             // NAME-flow.prn / .csv
     bool nodeReport = true;             // NAME-node.prn / .csv
     bool csv = false;                   // CSV in place of the text reports
     std::string outputDirectory = ".";  // where the reports go
     bool assumedFlows = false;          // make the assumed flows before the solve
+    std::string saveAs;                 // --save: the design as read, as a design file
+    std::string exportAs;               // --export: the design as read, as an EPANET model
 };
 
 enum class CommandAction { Interactive, Batch, Help, Version, UsageError };

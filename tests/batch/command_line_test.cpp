@@ -58,6 +58,17 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
                    o.assumedFlows = true;
                }),
          ""},
+        {{"--batch", "m.inp", "--save", "m.pna", "--export=out.inp"},
+         A::Batch,
+         Batch("m.inp",
+               [](BatchOptions& o) {
+                   o.saveAs = "m.pna";
+                   o.exportAs = "out.inp";
+               }),
+         ""},
+        {{"--batch", "m.inp", "--save="}, A::UsageError, {}, "--save needs a file name"},
+        {{"--batch", "m.inp", "--export"}, A::UsageError, {}, "--export needs a value"},
+        {{"--export", "x.inp"}, A::UsageError, {}, "--export needs --batch"},
         {{"--bogus"}, A::UsageError, {}, "unknown option --bogus"},
         {{"--batch", "net.pna", "-x"}, A::UsageError, {}, "unknown option -x"},
         {{"--bogus", "--help"}, A::UsageError, {}, "unknown option --bogus"},
@@ -89,6 +100,8 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
             EXPECT_EQ(got.batch.csv, c.batch.csv) << shown;
             EXPECT_EQ(got.batch.outputDirectory, c.batch.outputDirectory) << shown;
             EXPECT_EQ(got.batch.assumedFlows, c.batch.assumedFlows) << shown;
+            EXPECT_EQ(got.batch.saveAs, c.batch.saveAs) << shown;
+            EXPECT_EQ(got.batch.exportAs, c.batch.exportAs) << shown;
         }
         if (c.action == A::UsageError) {
             EXPECT_TRUE(got.error.starts_with(c.errorStart)) << shown << ": " << got.error;
