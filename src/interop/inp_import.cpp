@@ -90,16 +90,23 @@ void TakePipes(const InpModel& model, const std::string& file, const NodeNumbers
     }
 }
 
+std::string Listed(std::string_view start, const std::vector<std::string>& items) {
+    std::string line(start);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        line.append(i == 0 ? "" : ", ").append(items[i]);
+    return line;
+}
+
 std::vector<std::string> Notice(const InpModel& model, const Network& net) {
     std::vector<std::string> notice;
-    if (!model.readOver.empty()) {
-        std::string sections = "Read over: ";
-        for (std::size_t i = 0; i < model.readOver.size(); ++i)
-            sections.append(i == 0 ? "" : ", ").append("[" + model.readOver[i] + "]");
-        notice.push_back(sections);
-    }
-    for (const std::string& note : model.notes)
-        notice.push_back("Read over: " + note);
+    std::vector<std::string> sections;
+    for (const std::string& section : model.readOver)
+        sections.push_back("[" + section + "]");
+    if (!sections.empty()) notice.push_back(Listed("Read over: ", sections));
+    if (!model.minorLosses.empty())
+        notice.push_back(Listed("Read over: the minor losses of pipes ", model.minorLosses));
+    if (!model.emitters.empty())
+        notice.push_back(Listed("Read over: the emitters of nodes ", model.emitters));
     notice.push_back("Node 1 is reservoir " + net.ids.nodes[1] + "; nodes 2 to " +
                      std::to_string(net.nodeCount) + " the junctions and pipes 1 to " +
                      std::to_string(net.pipeCount) + " the pipes, in the file's order.");

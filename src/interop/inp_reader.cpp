@@ -154,7 +154,7 @@ void ReadPipe(const InpLine& line, Reading& r) {
         pipe.minorLoss = line.Number(6);
         PipeStatus(line, line.Word(7));
     }
-    if (pipe.minorLoss != 0) r.model.notes.push_back("the minor loss of pipe " + pipe.place.item);
+    if (pipe.minorLoss != 0) r.model.minorLosses.push_back(pipe.place.item);
     r.model.pipes.push_back(std::move(pipe));
 }
 
@@ -174,7 +174,7 @@ void ReadDemand(const InpLine& line, Reading& r) {
 // Node Coefficient: an emitter's flow depends on pressure, which PNA does not model.
 void ReadEmitter(const InpLine& line, Reading& r) {
     line.Need(2);
-    if (line.Number(1) != 0) r.model.notes.push_back("the emitter of node " + line.Place().item);
+    if (line.Number(1) != 0) r.model.emitters.push_back(line.Place().item);
 }
 
 // Link Status|Setting: only "Open" leaves a pipe as PNA holds it.

@@ -158,11 +158,10 @@ TEST(InpImport, MinorLossesAndEmittersAreNamedInTheNotice) {
         "[JUNCTIONS]\nJ2 0 1\nJ3 0 1\n[RESERVOIRS]\nR1 10\n[PIPES]\nP1 R1 J2 10 100 100 0.5\n"
         "P2 J2 J3 10 100 100\nP3 J3 R1 10 100 100 2 Open\n[EMITTERS]\nJ3 0.1\nJ2 0\n",
         "net.inp");
-    const std::vector<std::string> expected{"Read over: the minor loss of pipe P1",
-                                            "Read over: the minor loss of pipe P3",
-                                            "Read over: the emitter of node J3"};
-    ASSERT_GE(design.notice.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(design.notice.begin(), design.notice.begin() + 3), expected);
+    const std::vector<std::string> expected{"Read over: the minor losses of pipes P1, P3",
+                                            "Read over: the emitters of nodes J3"};
+    ASSERT_GE(design.notice.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(design.notice.begin(), design.notice.begin() + 2), expected);
 }
 
 // The shipped benchmark networks: the two-loop network as EPANET's editor writes
