@@ -20,11 +20,11 @@
 namespace pna {
 
 struct RunValues {
-    int16_t StepMode = 0;  // -1: the solver waits for a key after every pass
+    bool StepMode = false;  // the solver waits for a key after every pass
     std::string LastOutputFile = ".prn";
     std::string HelpFilePath;
     std::string LastDesignFile;  // the design file last saved or retrieved, "" until then
-    int16_t quitRequested = 0;
+    bool quitRequested = false;
 };
 
 struct App {

@@ -1,11 +1,9 @@
 #include "app/capture_printer.hpp"
 
-#include "model/run_time_error.hpp"
-
 namespace pna {
 
 void CapturePrinter::FailIfTold() const {
-    if (failCode_ != 0) throw RunTimeError(failCode_);
+    if (failCode_) throw RunTimeError(*failCode_);
 }
 
 void CapturePrinter::Open() {

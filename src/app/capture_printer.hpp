@@ -1,7 +1,10 @@
 #pragma once
 // A printer for tests: keeps every byte sent, and can be told to fail.
 
+#include <optional>
 #include <string>
+
+#include "model/run_time_error.hpp"
 
 #include "reports/printer.hpp"
 
@@ -9,8 +12,8 @@ namespace pna {
 
 class CapturePrinter : public Printer {
   public:
-    // From now on Open and Write fail with this run-time code (0: never).
-    void FailWith(int code) { failCode_ = code; }
+    // From now on Open and Write fail with this run-time code.
+    void FailWith(ErrorCode code) { failCode_ = code; }
 
     void Open() override;
     void Write(std::string_view bytes) override;
@@ -24,7 +27,7 @@ class CapturePrinter : public Printer {
   private:
     void FailIfTold() const;
 
-    int failCode_ = 0;
+    std::optional<ErrorCode> failCode_;
 };
 
 }  // namespace pna

@@ -14,9 +14,9 @@ namespace pna {
 
 namespace {
 
-void RunHardyCross(App& app, int16_t stepMode) {
+void RunHardyCross(App& app, bool stepMode) {
     app.run.StepMode = stepMode;
-    AnalysisScreen screen(app, PipeAndLoopForms(), app.run.StepMode != 0);
+    AnalysisScreen screen(app, PipeAndLoopForms(), app.run.StepMode);
     HardyCross(app.net, screen, screen);
 }
 
@@ -33,11 +33,11 @@ void AssumedFlowsCommand(App& app) {
 }
 
 void HardyCrossCommand(App& app) {
-    RunHardyCross(app, 0);
+    RunHardyCross(app, false);
 }
 
 void StepHardyCrossCommand(App& app) {
-    RunHardyCross(app, -1);
+    RunHardyCross(app, true);
 }
 
 void SwapTwoNodesCommand(App& app) {
@@ -47,7 +47,7 @@ void SwapTwoNodesCommand(App& app) {
     form.fieldCount = 2;
     form.labels[1] = "Node Number to Swap";
     form.labels[2] = "Node Number to Swap with";
-    if (RunForm(app, form) != -1) {
+    if (RunForm(app, form) == FormResult::Cancelled) {
         RedrawMainScreen(app);
         return;
     }

@@ -7,7 +7,7 @@
 namespace pna {
 
 bool SolveDesign(App& app) {
-    AnalysisScreen screen(app, PipeAndLoopForms(), app.run.StepMode != 0);
+    AnalysisScreen screen(app, PipeAndLoopForms(), app.run.StepMode);
     return HardyCross(app.net, screen, screen).Converged();
 }
 

@@ -30,7 +30,7 @@ bool AskPipe(App& app, const std::string& title, const std::string& diameterWord
     form.labels[3] = third == Asked::Flow ? "Pipe flow in " + units.flowUnitLabel
                                           : "Pipe headloss in " + units.lengthUnitLabel;
     form.labels[4] = "Hazen Williams C Factor       ";
-    if (RunForm(app, form) != -1) {
+    if (RunForm(app, form) == FormResult::Cancelled) {
         RedrawMainScreen(app);
         return false;
     }

@@ -11,7 +11,7 @@ void AddField(FormRecord& form, std::string label, std::string slot) {
 }
 
 bool RunItemForm(App& app, FormRecord& form) {
-    const bool continued = RunForm(app, form) == -1;
+    const bool continued = RunForm(app, form) == FormResult::Continued;
     RedrawMainScreen(app);
     return continued;
 }

@@ -2,7 +2,7 @@
 
 namespace pna {
 
-void FailArithmetic(int code) {
+void FailArithmetic(ErrorCode code) {
     throw RunTimeError(code);
 }
 

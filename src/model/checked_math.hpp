@@ -13,7 +13,7 @@
 namespace pna {
 
 // Throws RunTimeError{code}; kept out of line and cold so callers stay small.
-[[noreturn, gnu::cold]] void FailArithmetic(int code);
+[[noreturn, gnu::cold]] void FailArithmetic(ErrorCode code);
 
 // base^exponent in double; negative base with a non-integer exponent -> code 5,
 // zero to a negative power -> code 11, an infinite result -> code 6.

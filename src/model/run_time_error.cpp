@@ -4,7 +4,7 @@
 
 namespace pna {
 
-int ErrorCodeFromErrno(int err) {
+ErrorCode ErrorCodeFromErrno(int err) {
     switch (err) {
         case ENOENT:
             return FileNotFound;

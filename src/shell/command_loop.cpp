@@ -27,10 +27,10 @@ void ShowAboutBox(App& app) {
 }
 
 void RunUntilExit(App& app) {
-    app.run.quitRequested = 0;
-    while (app.run.quitRequested != -1) {
+    app.run.quitRequested = false;
+    while (!app.run.quitRequested) {
         app.menus.PollMenuKey(true);
-        while (app.menus.MenuSelection(MenuSelect::Pending) != 0 && app.run.quitRequested != -1)
+        while (app.menus.MenuSelection(MenuSelect::Pending) != 0 && !app.run.quitRequested)
             DispatchCommand(app);
     }
 }

@@ -4,7 +4,7 @@
 
 namespace pna {
 
-void ReportRunTimeError(App& app, int code) {
+void ReportRunTimeError(App& app, ErrorCode code) {
     const std::string message = RunTimeErrorMessage(code);
     app.report.Abandon();
     // The abandoned command's windows go too, so that the alert has a handle.

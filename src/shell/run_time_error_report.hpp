@@ -11,6 +11,6 @@ namespace pna {
 // Closes every open file and device, returns the console to text mode, shows the
 // failure's message, repaints the main screen and enables the menu bar. The
 // command loop then starts afresh.
-void ReportRunTimeError(App& app, int code);
+void ReportRunTimeError(App& app, ErrorCode code);
 
 }  // namespace pna

@@ -3,7 +3,7 @@
 namespace pna {
 
 void RequestExit(App& app) {
-    app.run.quitRequested = -1;
+    app.run.quitRequested = true;
 }
 
 }  // namespace pna

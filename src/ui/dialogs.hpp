@@ -19,12 +19,16 @@ struct FormRecord {
     std::array<std::string, 11> values;  // slots 1-10, 9 characters after a run
 };
 
-// -1 on Continue (the value slots hold the typed texts), 0 on Cancel or Esc
-// (the slots unchanged). After Continue window 1 stays open: every caller
+enum class FormResult : int {
+    Continued = -1,  // the value slots hold the typed texts
+    Cancelled = 0,   // Cancel or Esc: the slots unchanged
+};
+
+// How the form ended. After Continue window 1 stays open: every caller
 // repaints the main screen at once. Values open stripped of blanks at both
 // ends; "Help" shows the help file (see HelpFileToShow). A fieldCount outside
 // 0..10 is code 9.
-int RunForm(App& app, FormRecord& form);
+FormResult RunForm(App& app, FormRecord& form);
 
 // list[0] is entry 1. Returns the chosen entry's number (1-based), 0 when cancelled
 // (and for an empty list). More than 17 entries do not fit: they go to

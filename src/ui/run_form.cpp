@@ -118,7 +118,7 @@ void ReadBack(Toolkit& tk, FormRecord& form) {
 
 }  // namespace
 
-int RunForm(App& app, FormRecord& form) {
+FormResult RunForm(App& app, FormRecord& form) {
     Toolkit& tk = app.tk;
     // The record has ten value slots; more fields would reach beyond them.
     if (form.fieldCount < 0 || form.fieldCount > kMaxFields)
@@ -130,10 +130,10 @@ int RunForm(App& app, FormRecord& form) {
         switch (HandleEvent(tk, cursor)) {
             case kContinue:
                 ReadBack(tk, form);
-                return -1;
+                return FormResult::Continued;
             case kCancel:
                 tk.CloseWindow(kWindow);
-                return 0;
+                return FormResult::Cancelled;
             case kHelp:
                 ShowHelpFile(app, HelpFileToShow(app));
                 tk.SetButtonState(kHelp, kNormal);

@@ -34,7 +34,7 @@ std::string ProgressRow(const CellScreen& screen) {
 TEST(CalculateCommands, HardyCrossChecksBalancesAndShowsItsProgressThenTheMainScreen) {
     ProgramSession session;
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
-    session.app.run.StepMode = -1;  // the command sets run mode itself
+    session.app.run.StepMode = true;  // the command sets run mode itself
     session.Keys({Calculate, 'h', KeyEnter}).Run();
 
     const int alert = session.WaitShowing(NoInconsistencies);
@@ -48,7 +48,7 @@ TEST(CalculateCommands, HardyCrossChecksBalancesAndShowsItsProgressThenTheMainSc
     EXPECT_FALSE(ScreenShows(after, "ITERATION"));
     EXPECT_FALSE(ScreenShows(after, NoInconsistencies));
     EXPECT_EQ(after.At(2, 2).ch, 250);  // the dotted main screen is back
-    EXPECT_EQ(session.app.run.StepMode, 0);
+    EXPECT_FALSE(session.app.run.StepMode);
     for (int p = 1; p <= 7; ++p) {
         EXPECT_NEAR(session.app.net.pipes[p].calculatedFlow, PublishedFlows[p - 1],
                     PublishedAgreement * 10)
@@ -109,7 +109,7 @@ TEST(CalculateCommands, StepModeWaitsAfterEveryPassAndAfterTheLast) {
     // The key after the last pass lets the heads follow; then the main screen.
     const CellScreen& after = session.AtWait(alert + passes + 1);
     EXPECT_FALSE(ScreenShows(after, "ITERATION"));
-    EXPECT_EQ(session.app.run.StepMode, -1);
+    EXPECT_TRUE(session.app.run.StepMode);
     for (int p = 1; p <= 7; ++p)
         EXPECT_EQ(session.app.net.pipes[p].calculatedFlow, expected.pipes[p].calculatedFlow);
     for (int n = 1; n <= 6; ++n)

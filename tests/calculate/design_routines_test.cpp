@@ -190,7 +190,7 @@ TEST_F(DesignRoutinesTest, CalculateRunsTheSolverInTheStepModeLastChosen) {
     ScriptedAnalysis analysis;
     const int passes = HardyCross(again, analysis, analysis).passes;
     ASSERT_GT(passes, 1);
-    app.run.StepMode = -1;
+    app.run.StepMode = true;
     Calculate();
     terminal.Key(KeyEnter);
     for (int pass = 0; pass < passes; ++pass)

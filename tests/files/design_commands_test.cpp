@@ -59,7 +59,7 @@ TEST_F(DesignCommandsTest, SaveIntoAReadOnlyDirectoryShowsCode70AndLeavesNoFile)
     // As root the save runs as an ordinary user, who cannot write there either.
     const int seen = CodeOfUnprivileged([&] {
         SaveThroughTheProgram("ro/net");
-        if (FirstWait("A code  70 error occurred") < 0) throw RunTimeError(1);
+        if (FirstWait("A code  70 error occurred") < 0) throw RunTimeError(DeviceTimeout);
     });
     EXPECT_EQ(seen, 0);
     EXPECT_TRUE(NamesIn(dir / "ro").empty());

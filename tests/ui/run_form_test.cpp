@@ -47,7 +47,7 @@ TEST_F(RunFormTest, Layout) {
     form.values[1] = " 1000";
     form.values[2] = "  Main   ";
     term.Key(KeyEsc);
-    EXPECT_EQ(RunForm(app, form), 0);
+    EXPECT_EQ(RunForm(app, form), FormResult::Cancelled);
     const CellScreen& s = Wait(0);
     EXPECT_EQ(Text(s, 8, 5, 71), "    PIPE INFORMATION" + std::string(51, ' '));
     EXPECT_EQ(s.At(8, 9), (Cell{'P', 0, 7}));
@@ -71,7 +71,7 @@ TEST_F(RunFormTest, Layout) {
 TEST_F(RunFormTest, EnterAndDownMoveOnAndTheLastEnterHighlightsContinue) {
     FormRecord form = Form(3);
     term.Keys("a").Key(KeyEnter).Keys("b").Key(KeyDown).Keys("c").Key(KeyEnter).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     EXPECT_EQ(form.values[1], "a        ");
     EXPECT_EQ(form.values[2], "b        ");
     EXPECT_EQ(form.values[3], "c        ");
@@ -88,7 +88,7 @@ TEST_F(RunFormTest, UpStopsAtTheFirstField) {
     term.Key(KeyDown).Key(KeyUp).Key(KeyUp).Key(KeyUp).Keys("x");
     term.Key(KeyDown).Key(KeyDown).Key(KeyUp).Keys("y");
     term.Key(KeyDown).Key(KeyDown).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     EXPECT_EQ(form.values[1], "x        ");
     EXPECT_EQ(form.values[2], "y        ");
     EXPECT_EQ(form.values[3], "         ");
@@ -98,7 +98,7 @@ TEST_F(RunFormTest, TabCyclesFourTimesBackToNoHighlight) {
     FormRecord form = Form(2);
     term.Key(KeyTab).Key(KeyTab).Key(KeyTab).Key(KeyTab);
     term.Key(KeyEnter).Keys("z").Key(KeyEnter).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     const int cols[] = {kContinueCol, kCancelCol, kHelpCol};
     for (int tabs = 0; tabs <= 4; ++tabs) {
         for (int b = 0; b < 3; ++b)
@@ -114,7 +114,7 @@ TEST_F(RunFormTest, AClickOnAFieldClearsTheHighlight) {
     term.Key(KeyTab).Key(KeyTab);  // "Cancel" highlighted
     term.Click(FieldRow(1), kFieldCol + 2);
     term.Key(KeyEnter).Keys("q").Key(KeyEnter).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     EXPECT_TRUE(Highlighted(Wait(2), 2, kCancelCol));
     EXPECT_FALSE(Highlighted(Wait(4), 2, kCancelCol));
     EXPECT_EQ(form.values[2], "q        ");
@@ -124,7 +124,7 @@ TEST_F(RunFormTest, AClickOnAFieldMovesTheCursorThere) {
     FormRecord form = Form(3);
     term.Click(FieldRow(3), kFieldCol).Keys("3").Key(KeyUp).Keys("2");
     term.Click(ButtonRow(3), kContinueCol + 3);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     EXPECT_EQ(form.values[2], "2        ");
     EXPECT_EQ(form.values[3], "3        ");
 }
@@ -145,7 +145,7 @@ TEST_F(RunFormTest, EscAndCancelChangeNothing) {
         term.Keys("99").Key(KeyDown).Keys("88");
         for (const InputEvent& event : way)
             term.Event(event);
-        EXPECT_EQ(RunForm(app, form), 0);
+        EXPECT_EQ(RunForm(app, form), FormResult::Cancelled);
         EXPECT_EQ(form.values[1], " 12");
         EXPECT_EQ(form.values[2], "");
         EXPECT_TRUE(term.Empty());
@@ -158,7 +158,7 @@ TEST_F(RunFormTest, ContinueByClickOrHighlightReadsEveryFieldCutOrPaddedToNine) 
     form.values[2] = " 7";
     term.Keys("12345678901234").Key(KeyDown).Key(KeyDown).Keys("  x ");
     term.Key(KeyTab).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     EXPECT_EQ(form.values[1], "123456789");
     EXPECT_EQ(form.values[2], "7        ");
     EXPECT_EQ(form.values[3], "  x      ");
@@ -173,7 +173,7 @@ TEST_F(RunFormTest, HelpReturnsWithTheTypedTextsKeptAndTheCursorInFieldOne) {
     term.Key(KeyEnter);                                      // the topic's OK
     // Back in field 1 with nothing highlighted: Enter moves on, it asks no help again.
     term.Keys("Z").Key(KeyEnter).Keys("!").Key(KeyEnter).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     const int list = FirstWaitShowing("Choose Topic");
     ASSERT_GE(list, 0);
     EXPECT_TRUE(ScreenShows(Wait(list), "[X] Pipe form"));
@@ -192,7 +192,7 @@ TEST_F(RunFormTest, HelpByClickAndCancelledTopicList) {
     FormRecord form = Form(1);
     term.Keys("5").Click(ButtonRow(1), kHelpCol + 2).Key(KeyEsc);
     term.Keys("6").Key(KeyEnter).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     EXPECT_GE(FirstWaitShowing("Choose Topic"), 0);
     EXPECT_EQ(FirstWaitShowing("The pipe form help."), -1);
     EXPECT_EQ(form.values[1], "56       ");
@@ -205,7 +205,7 @@ TEST_F(RunFormTest, HelpUsesTheInstalledCopyWhenTheStartDirectoryHasNone) {
     FormRecord form = Form(1);
     term.Key(KeyTab).Key(KeyTab).Key(KeyTab).Key(KeyEnter).Key(KeyEnter).Key(KeyEnter);
     term.Key(KeyEsc);
-    EXPECT_EQ(RunForm(app, form), 0);
+    EXPECT_EQ(RunForm(app, form), FormResult::Cancelled);
     EXPECT_GE(FirstWaitShowing("The pipe form help."), 0);
 }
 
@@ -223,7 +223,7 @@ TEST_F(RunFormTest, ANumberTooLongForItsSlotOpensCutToNineCharacters) {
     form.values[2] = NumberSlot(0.0f);
     EXPECT_EQ(form.values[1], " 1.234568");
     term.Key(KeyEnter).Key(KeyEnter).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     EXPECT_EQ(Text(Wait(0), FieldRow(1), kFieldCol, 14), "1.234568      ");
     EXPECT_EQ(Text(Wait(0), FieldRow(2), kFieldCol, 14), std::string(14, ' '));
     EXPECT_EQ(SingleFromSlot(form.values[1]), 1.234568f);
@@ -233,13 +233,13 @@ TEST_F(RunFormTest, ANumberTooLongForItsSlotOpensCutToNineCharacters) {
 TEST_F(RunFormTest, AFormWithoutFieldsWaitsForAHighlightedButton) {
     FormRecord form = Form(0);
     term.Key(KeyEnter).Key(KeyDown).Key(KeyUp).Key(KeyEnter).Key(KeyTab).Key(KeyEnter);
-    EXPECT_EQ(RunForm(app, form), -1);
+    EXPECT_EQ(RunForm(app, form), FormResult::Continued);
     EXPECT_EQ(term.screensAtWait.size(), 6u);
     EXPECT_EQ(Text(Wait(0), ButtonRow(0), kContinueCol, 12), "< Continue >");
     EXPECT_EQ(Text(Wait(0), 10, 4, 1), "├");
 
     term.Key(KeyEnter).Key(KeyEsc);
-    EXPECT_EQ(RunForm(app, form), 0);
+    EXPECT_EQ(RunForm(app, form), FormResult::Cancelled);
 }
 
 TEST_F(RunFormTest, MoreFieldsThanTheRecordHoldsAreCode9) {
@@ -251,7 +251,7 @@ TEST_F(RunFormTest, MoreFieldsThanTheRecordHoldsAreCode9) {
     }
     FormRecord ten = Form(10);
     term.Key(KeyEsc);
-    EXPECT_EQ(RunForm(app, ten), 0);
+    EXPECT_EQ(RunForm(app, ten), FormResult::Cancelled);
     EXPECT_EQ(Text(Wait(0), ButtonRow(10), kContinueCol, 12), "< Continue >");
 }
 
