@@ -41,9 +41,10 @@ TEST(InpRoundTrip, AnExportedExampleImportsAndSolvesAlike) {
         // The reservoir supplies what the junctions draw, summed anew.
         EXPECT_FLOAT_EQ(imported.nodes[1].inflow, original.nodes[1].inflow) << path;
         for (int n = 1; n <= original.nodeCount; ++n) {
-            if (n > 1)
+            if (n > 1) {
                 EXPECT_EQ(imported.nodes[n].inflow, original.nodes[n].inflow)
                     << path << " node " << n;
+            }
             EXPECT_NEAR(imported.nodes[n].totalHead, original.nodes[n].totalHead, 0.01)
                 << path << " node " << n;
         }
