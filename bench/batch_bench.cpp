@@ -30,20 +30,20 @@ extern char** environ;
 
 namespace {
 
-constexpr int WarmUps = 20;
-constexpr int Runs = 200;
+constexpr int kWarmUps = 20;
+constexpr int kRuns = 200;
 
 double MedianMicros(const std::function<void()>& run) {
     std::vector<double> micros;
-    for (int i = 0; i < WarmUps + Runs; ++i) {
+    for (int i = 0; i < kWarmUps + kRuns; ++i) {
         const auto start = std::chrono::steady_clock::now();
         run();
         const auto stop = std::chrono::steady_clock::now();
-        if (i >= WarmUps)
+        if (i >= kWarmUps)
             micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }
-    std::nth_element(micros.begin(), micros.begin() + Runs / 2, micros.end());
-    return micros[Runs / 2];
+    std::nth_element(micros.begin(), micros.begin() + kRuns / 2, micros.end());
+    return micros[kRuns / 2];
 }
 
 // One whole process; false when it did not exit with 0.

@@ -27,21 +27,21 @@ namespace {
 
 using pna::DecimalDigits;
 
-constexpr int StoredDigits = 16;
-constexpr unsigned MaxThreads = 8;
-constexpr uint64_t Chunk = 1 << 16;
-constexpr size_t MismatchesShown = 20;
+constexpr int kStoredDigits = 16;
+constexpr unsigned kMaxThreads = 8;
+constexpr uint64_t kChunk = 1 << 16;
+constexpr size_t kMismatchesShown = 20;
 // A float is m 2^e with m < 2^24 and e >= -149; below 1 it is m 5^-e / 10^-e, so
 // its expansion has at most log10(2^24 5^149) < 112 significant digits.
-constexpr int FloatExactDecimals = 120;
+constexpr int kFloatExactDecimals = 120;
 // Any double: at most 767 significant digits.
-constexpr int DoubleExactDecimals = 767;
-constexpr uint64_t RandomDoubles = 4'000'000;
-constexpr uint64_t Seed = 20261222;
+constexpr int kDoubleExactDecimals = 767;
+constexpr uint64_t kRandomDoubles = 4'000'000;
+constexpr uint64_t kSeed = 20261222;
 
 // The expansion printf gives with `decimals` decimals in the "%e" form.
 DecimalDigits PrintedExpansion(double magnitude, int decimals) {
-    char text[DoubleExactDecimals + 16];
+    char text[kDoubleExactDecimals + 16];
     std::snprintf(text, sizeof text, "%.*e", decimals, magnitude);
     DecimalDigits value;
     value.digits = text[0];
@@ -80,7 +80,7 @@ bool Same(const DecimalDigits& a, const DecimalDigits& b) {
 
 void Report(double value, const DecimalDigits& got, const DecimalDigits& want) {
     std::lock_guard lock(shownMutex);
-    if (shown.size() >= MismatchesShown) return;
+    if (shown.size() >= kMismatchesShown) return;
     char hex[64];
     std::snprintf(hex, sizeof hex, "%a", value);
     shown.push_back(std::string(hex) + ": DigitsOf " + Text(got) + ", exact " + Text(want));
@@ -90,10 +90,10 @@ void Report(double value, const DecimalDigits& got, const DecimalDigits& want) {
 void Check(double magnitude, int exactDecimals, Tally& tally) {
     const DecimalDigits exact = PrintedExpansion(magnitude, exactDecimals);
     if (static_cast<int>(exact.digits.size()) > exactDecimals) ++tally.inexactReference;
-    const DecimalDigits eighteen = pna::RoundToSignificant(exact, StoredDigits + 2);
-    if (eighteen.digits.size() == StoredDigits + 1 && eighteen.digits.back() == '5')
+    const DecimalDigits eighteen = pna::RoundToSignificant(exact, kStoredDigits + 2);
+    if (eighteen.digits.size() == kStoredDigits + 1 && eighteen.digits.back() == '5')
         ++tally.nearHalf;
-    DecimalDigits want = pna::RoundToSignificant(exact, StoredDigits);
+    DecimalDigits want = pna::RoundToSignificant(exact, kStoredDigits);
     for (const double value : {magnitude, -magnitude}) {
         want.negative = value < 0;
         const DecimalDigits got = pna::DigitsOf(value);
@@ -108,18 +108,18 @@ void Check(double magnitude, int exactDecimals, Tally& tally) {
 // Every positive finite float: bit patterns 1 .. 0x7f7fffff.
 void CheckFloats(uint64_t first, uint64_t last, Tally& tally) {
     for (uint64_t i = first; i < last; ++i)
-        Check(double{std::bit_cast<float>(static_cast<uint32_t>(i + 1))}, FloatExactDecimals,
+        Check(double{std::bit_cast<float>(static_cast<uint32_t>(i + 1))}, kFloatExactDecimals,
               tally);
 }
-constexpr uint64_t PositiveFiniteFloats = 0x7f7fffff;
+constexpr uint64_t kPositiveFiniteFloats = 0x7f7fffff;
 
 // Random positive finite doubles, uniform in their bits: every exponent alike.
 // The generator is seeded per chunk, so the sample does not depend on the threads.
 void CheckRandomDoubles(uint64_t first, uint64_t last, Tally& tally) {
-    std::mt19937_64 bits(Seed + first);
+    std::mt19937_64 bits(kSeed + first);
     for (uint64_t i = first; i < last; ++i) {
         const double value = std::bit_cast<double>(bits() >> 1);
-        if (std::isfinite(value) && value != 0) Check(value, DoubleExactDecimals, tally);
+        if (std::isfinite(value) && value != 0) Check(value, kDoubleExactDecimals, tally);
     }
 }
 
@@ -133,7 +133,7 @@ void Print(const char* what, const Tally& tally, double seconds) {
 Tally Timed(const char* what, uint64_t count,
             const std::function<void(uint64_t, uint64_t, Tally&)>& check) {
     const auto start = std::chrono::steady_clock::now();
-    const Tally tally = pna::bench::InParallel<Tally>(0, count, Chunk, MaxThreads, check);
+    const Tally tally = pna::bench::InParallel<Tally>(0, count, kChunk, kMaxThreads, check);
     Print(what, tally,
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     std::fflush(stdout);
@@ -154,9 +154,9 @@ int main(int argc, char** argv) {
     }
     Tally total;
     if (all || samples)
-        total += Timed("random doubles (both signs)", RandomDoubles, CheckRandomDoubles);
+        total += Timed("random doubles (both signs)", kRandomDoubles, CheckRandomDoubles);
     if (all || floats)
-        total += Timed("every finite float (both signs)", PositiveFiniteFloats, CheckFloats);
+        total += Timed("every finite float (both signs)", kPositiveFiniteFloats, CheckFloats);
     for (const std::string& line : shown)
         std::printf("mismatch %s\n", line.c_str());
     return total.mismatches == 0 && total.inexactReference == 0 ? 0 : 1;

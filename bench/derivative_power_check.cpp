@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr uint32_t FirstPositive = 0x00000001;  // smallest subnormal
-constexpr uint32_t LastFinite = 0x7f7fffff;     // FLT_MAX
-constexpr uint32_t Chunk = 1 << 20;
-constexpr unsigned MaxWorkers = 8;  // a shared machine
+constexpr uint32_t kFirstPositive = 0x00000001;  // smallest subnormal
+constexpr uint32_t kLastFinite = 0x7f7fffff;     // FLT_MAX
+constexpr uint32_t kChunk = 1 << 20;
+constexpr unsigned kMaxWorkers = 8;  // a shared machine
 
 struct Tally {
     uint64_t mismatches = 0;
@@ -49,7 +49,7 @@ bool CheckFourLanes(uint32_t bits, Count& count) {
     const uint32_t lane = bits % Lanes;
     for (uint32_t i = 0; i < Lanes; ++i) {
         const uint32_t other = bits - lane + i;
-        q[i] = std::bit_cast<float>(other >= FirstPositive && other <= LastFinite ? other : bits);
+        q[i] = std::bit_cast<float>(other >= kFirstPositive && other <= kLastFinite ? other : bits);
     }
     double power[Lanes];
     double alternative[Lanes];
@@ -75,7 +75,7 @@ Tally CheckRange(uint32_t first, uint32_t last) {
         }
     };
     for (uint32_t bits = first;; ++bits) {
-        const uint32_t neighbour = bits == LastFinite ? FirstPositive : bits + 1;
+        const uint32_t neighbour = bits == kLastFinite ? kFirstPositive : bits + 1;
         const float q = std::bit_cast<float>(bits);
         const float next = std::bit_cast<float>(neighbour);
         double power[2];
@@ -94,11 +94,11 @@ Tally CheckRange(uint32_t first, uint32_t last) {
 
 int main() {
     const Tally total = pna::bench::InParallel<Tally>(
-        FirstPositive, uint64_t{LastFinite} + 1, Chunk, MaxWorkers,
+        kFirstPositive, uint64_t{kLastFinite} + 1, kChunk, kMaxWorkers,
         [](uint64_t first, uint64_t end, Tally& tally) {
             tally += CheckRange(static_cast<uint32_t>(first), static_cast<uint32_t>(end - 1));
         });
-    const uint64_t inputs = uint64_t{LastFinite} - FirstPositive + 1;
+    const uint64_t inputs = uint64_t{kLastFinite} - kFirstPositive + 1;
     std::printf("four_lane_kernel=%s ", avx2 ? "checked" : "absent");
     std::printf("inputs=%" PRIu64 " mismatches=%" PRIu64 " decided_by_pow=%" PRIu64 " (%.3f%%)\n",
                 inputs, total.mismatches, total.decidedByPow,

@@ -13,8 +13,9 @@
 #include "hydraulics/hardy_cross.hpp"
 #include "silent_hydraulics_ui.hpp"
 #include "support/design_reader.hpp"
+#include "support/scripted_terminal.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace {
 
@@ -43,7 +44,7 @@ void BM_CalculateToTableAgain(benchmark::State& state, const std::string& path) 
     pna::HardyCross(design, silent, silent);
     for (auto _ : state) {
         TimingTerminal terminal;
-        pna::App app(terminal);
+        pna::TestApp app(terminal);
         app.tk.InitWindows();
         app.net = design;
         terminal.Key(pna::KeyTab).Key(pna::KeyEnter).Key(pna::KeyEnter).Key(pna::KeyEsc);

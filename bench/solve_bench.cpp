@@ -3,9 +3,11 @@
 // passes, head losses, node heads), with findings left without a choice and no
 // screen output. Prints "FILE passes=N us_per_solve=X min=Y" (median, fastest).
 // --kernel=exact (before the files) times the exact passes, the reference of
-// the tabled ones.
+// the tabled ones; --no-passes (before the files) raises the tolerance so that
+// every run ends before its first pass: the costs outside the passes.
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,26 +21,32 @@
 
 namespace {
 
-constexpr int WarmUps = 200;
-constexpr int Solves = 2000;
+constexpr int kWarmUps = 200;
+constexpr int kSolves = 2000;
 
-int Bench(const char* path, pna::PassKernel kernel) {
-    const pna::Network design = pna::testing::ReadDesign(path);
+struct BenchOptions {
+    pna::PassKernel kernel = pna::PassKernel::Tabled;
+    bool noPasses = false;
+};
+
+int Bench(const char* path, const BenchOptions& options) {
+    pna::Network design = pna::testing::ReadDesign(path);
+    if (options.noPasses) design.units.SolverTolerance = FLT_MAX;
     pna::SilentAnalysis silent;
     int passes = 0;
     std::vector<double> micros;
-    micros.reserve(Solves);
-    for (int run = 0; run < WarmUps + Solves; ++run) {
+    micros.reserve(kSolves);
+    for (int run = 0; run < kWarmUps + kSolves; ++run) {
         pna::Network net = design;  // every run from the file's values
         const auto start = std::chrono::steady_clock::now();
-        passes = pna::HardyCross(net, silent, silent, kernel).passes;
+        passes = pna::HardyCross(net, silent, silent, options.kernel).passes;
         const auto stop = std::chrono::steady_clock::now();
-        if (run >= WarmUps)
+        if (run >= kWarmUps)
             micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }
-    std::nth_element(micros.begin(), micros.begin() + Solves / 2, micros.end());
+    std::nth_element(micros.begin(), micros.begin() + kSolves / 2, micros.end());
     const double fastest = *std::min_element(micros.begin(), micros.end());
-    std::printf("%s passes=%d us_per_solve=%.3f min=%.3f\n", path, passes, micros[Solves / 2],
+    std::printf("%s passes=%d us_per_solve=%.3f min=%.3f\n", path, passes, micros[kSolves / 2],
                 fastest);
     return passes > 0 ? 0 : 1;
 }
@@ -73,13 +81,15 @@ void PowCost(const char* name) {
 
 int main(int argc, char** argv) {
     int failures = 0;
-    pna::PassKernel kernel = pna::PassKernel::Tabled;
+    BenchOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--kernel=exact")
-            kernel = pna::PassKernel::Exact;
+            options.kernel = pna::PassKernel::Exact;
+        else if (arg == "--no-passes")
+            options.noPasses = true;
         else
-            failures += Bench(argv[i], kernel);
+            failures += Bench(argv[i], options);
     }
     PowCost<StdPowPair>("std::pow");
     PowCost<pna::DerivativePowers>("DerivativePowers");

@@ -5,14 +5,15 @@
 
 #include "app/app.hpp"
 #include "shell/command_loop.hpp"
-#include "toolkit/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
+#include "support/test_app.hpp"
 
 namespace {
 
 void BM_StartUpToFirstScreen(benchmark::State& state) {
     for (auto _ : state) {
         pna::ScriptedTerminal terminal;
-        pna::App app(terminal);
+        pna::TestApp app(terminal);
         try {
             pna::StartUp(app);
         } catch (const pna::ScriptExhausted&) {

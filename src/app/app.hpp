@@ -2,18 +2,15 @@
 // The one context of a run: the network, the run values, the toolkit and the
 // devices. main() owns it; every command takes it by reference.
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
+#include "app/clock.hpp"
 #include "app/report_channel.hpp"
-#include "app/spooler_printer.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
-#include "reports/printer.hpp"
+#include "printer/printer.hpp"
 #include "toolkit/graphics_display.hpp"
 #include "toolkit/menu_bar.hpp"
-#include "toolkit/scripted_graphics_display.hpp"
 #include "toolkit/terminal.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -27,11 +24,15 @@ struct RunValues {
     bool quitRequested = false;
 };
 
+// The devices are the caller's: main() passes the real ones, a test its
+// doubles; each outlives the App.
 struct App {
-    explicit App(Terminal& terminal)
+    App(Terminal& terminal, GraphicsDisplay& picture, Printer& printerDevice, Clock& clockDevice)
         : tk(terminal),
           menus(tk.screen(), terminal),
-          display(std::make_unique<ScriptedGraphicsDisplay>(terminal)) {
+          display(&picture),
+          printer(&printerDevice),
+          clock(&clockDevice) {
         tk.AttachMenuBar(menus);
     }
 
@@ -39,14 +40,13 @@ struct App {
     RunValues run;
     Toolkit tk;
     MenuBar menus;
-    // Shows the network plot: a kept copy and a key from the terminal, as tests
-    // want it, until main() puts the real terminal's display here.
-    std::unique_ptr<GraphicsDisplay> display;
+    GraphicsDisplay* display;  // shows the network plot
+    Printer* printer;
+    Clock* clock;  // the progress throttle's
     RandomSource random;
     std::string startDirectory;    // current directory at start-up
     std::string installDirectory;  // where the program and its data files live
-    std::unique_ptr<Printer> printer = std::make_unique<SpoolerPrinter>();  // tests replace it
-    ReportChannel report;  // after the printer: it may hold a job of it
+    ReportChannel report;
 };
 
 }  // namespace pna

@@ -8,7 +8,7 @@
 namespace pna {
 namespace {
 
-constexpr std::string_view DesignArgument = "a design file";
+constexpr std::string_view kDesignArgument = "a design file";
 
 // "flow", "node" or both, comma-separated.
 bool ParseReports(std::string_view list, BatchOptions& options) {
@@ -119,7 +119,7 @@ class Parser {
             const std::string name = option->get_name();
             if (std::string error = ValueError(name); !error.empty()) return Fail(error);
             if (firstBatchOption.empty() && IsBatchOption(name))
-                firstBatchOption = name == "design" ? DesignArgument : name;
+                firstBatchOption = name == "design" ? kDesignArgument : name;
         }
         if (std::string error = DesignError(); !error.empty()) return Fail(error);
         if (help_) return {CommandAction::Help, {}, {}};

@@ -7,7 +7,7 @@
 namespace pna {
 
 namespace {
-constexpr int UsageErrorStatus = 2;
+constexpr int kUsageErrorStatus = 2;
 }  // namespace
 
 int RunCommandLine(const CommandLine& command) {
@@ -25,7 +25,7 @@ int RunCommandLine(const CommandLine& command) {
             break;
     }
     std::cerr << "pna: " << command.error << '\n' << UsageText();
-    return UsageErrorStatus;
+    return kUsageErrorStatus;
 }
 
 }  // namespace pna

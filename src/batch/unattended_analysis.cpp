@@ -37,7 +37,8 @@ class Unattended : public AnalysisObserver, public FindingAnswerer {
 
 SolveSummary AnalyseUnattended(Network& net, bool makeAssumedFlows, RandomSource& random) {
     Unattended run;
-    if (makeAssumedFlows && MakeAssumedFlows(net, run, run, random) != -1) run.Fail();
+    if (makeAssumedFlows && MakeAssumedFlows(net, run, run, random) != AssumedFlowsResult::Made)
+        run.Fail();
     const SolveSummary summary = HardyCross(net, run, run);
     if (!summary.Converged()) run.Fail();
     return summary;

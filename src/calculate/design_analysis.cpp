@@ -13,7 +13,7 @@ bool SolveDesign(App& app) {
 
 bool RemakeAssumedFlows(App& app) {
     AnalysisScreen screen(app, PipeAndLoopForms());
-    return MakeAssumedFlows(app.net, screen, screen, app.random) == -1;
+    return MakeAssumedFlows(app.net, screen, screen, app.random) == AssumedFlowsResult::Made;
 }
 
 }  // namespace pna

@@ -9,7 +9,7 @@
 namespace pna {
 namespace {
 
-constexpr const char* DashLine = "---------------------------------------------------------";
+constexpr const char* kDashLine = "---------------------------------------------------------";
 
 void Line(ReportChannel& out, std::string_view templ, float value, std::string_view unit) {
     out.Text(FormatByTemplate(templ, {value}));
@@ -20,14 +20,14 @@ void Line(ReportChannel& out, std::string_view templ, float value, std::string_v
 void WriteSheet(ReportChannel& out, const UnitState& units, const PipeCalculation& pipe) {
     out.Text("             Headloss Calculation");  // the title of both calculators
     out.EndLine();
-    out.Text(DashLine);
+    out.Text(kDashLine);
     out.EndLine();
     Line(out, "       Length of Pipe   : #####.# ", pipe.length, units.lengthUnitLabel);
     Line(out, "       Diameter of Pipe :  ####.## ", pipe.diameter, units.diameterUnitLabel);
     Line(out, "       Flow in Pipe     :   ###.### ", pipe.flow, units.flowUnitLabel);
     Line(out, "       Hazen Williams C :  ####.#", pipe.hwC, "");
     Line(out, "       Headloss         :   ###.####### ", pipe.headLoss, units.lengthUnitLabel);
-    out.Text(DashLine);
+    out.Text(kDashLine);
     out.EndLine();
 }
 

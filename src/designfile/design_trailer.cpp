@@ -9,11 +9,11 @@
 namespace pna {
 namespace {
 
-constexpr std::string_view Marker = "PNA TRAILER";
-constexpr int Version = 1;
-constexpr std::string_view EndLine = "END TRAILER";
-constexpr std::string_view AsEntered = "as-entered";
-constexpr std::string_view FromPlan = "from-the-plan";
+constexpr std::string_view kMarker = "PNA TRAILER";
+constexpr int kVersion = 1;
+constexpr std::string_view kEndLine = "END TRAILER";
+constexpr std::string_view kAsEntered = "as-entered";
+constexpr std::string_view kFromPlan = "from-the-plan";
 
 // What a trailer holds that this version cannot read.
 [[noreturn]] void Unreadable() {
@@ -59,12 +59,12 @@ void WriteIds(std::string_view key, const Table& ids, int count, TrailerLines& l
 }
 
 void WriteLengths(const Network& net, TrailerLines& lines) {
-    if (net.pipeLengths == PipeLengths::AsEntered) lines.Line("lengths", AsEntered);
+    if (net.pipeLengths == PipeLengths::AsEntered) lines.Line("lengths", kAsEntered);
 }
 void ReadLengths(std::string_view value, Network& net) {
-    if (value == AsEntered)
+    if (value == kAsEntered)
         net.pipeLengths = PipeLengths::AsEntered;
-    else if (value == FromPlan)
+    else if (value == kFromPlan)
         net.pipeLengths = PipeLengths::FromPlan;
     else
         Unreadable();
@@ -93,7 +93,7 @@ struct TrailerKey {
     void (*write)(const Network&, TrailerLines&);
     void (*read)(std::string_view value, Network&);
 };
-constexpr std::array TrailerKeys{
+constexpr std::array kTrailerKeys{
     TrailerKey{"lengths", WriteLengths, ReadLengths},
     TrailerKey{"node-id", WriteNodeIds, ReadNodeId},
     TrailerKey{"pipe-id", WritePipeIds, ReadPipeId},
@@ -117,17 +117,17 @@ class LineScanner {
 };
 
 void ReadMarker(std::string_view line) {
-    const std::string_view version = line.substr(Marker.size());
-    if (!version.starts_with(' ') || IntegerFromToken(version.substr(1)) != Version) Unreadable();
+    const std::string_view version = line.substr(kMarker.size());
+    if (!version.starts_with(' ') || IntegerFromToken(version.substr(1)) != kVersion) Unreadable();
 }
 
 void ReadKeyLine(std::string_view line, Network& net) {
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos) Unreadable();
     const std::string_view key = line.substr(0, blank);
-    const auto entry = std::find_if(TrailerKeys.begin(), TrailerKeys.end(),
+    const auto entry = std::find_if(kTrailerKeys.begin(), kTrailerKeys.end(),
                                     [key](const TrailerKey& k) { return k.key == key; });
-    if (entry == TrailerKeys.end()) Unreadable();
+    if (entry == kTrailerKeys.end()) Unreadable();
     entry->read(line.substr(blank + 1), net);
 }
 
@@ -135,23 +135,23 @@ void ReadKeyLine(std::string_view line, Network& net) {
 
 std::string DesignTrailerText(const Network& net) {
     TrailerLines lines;
-    for (const TrailerKey& key : TrailerKeys)
+    for (const TrailerKey& key : kTrailerKeys)
         key.write(net, lines);
     if (lines.Text().empty()) return {};
-    return std::string(Marker) + " " + std::to_string(Version) + "\r\n" + lines.Text() +
-           std::string(EndLine) + "\r\n";
+    return std::string(kMarker) + " " + std::to_string(kVersion) + "\r\n" + lines.Text() +
+           std::string(kEndLine) + "\r\n";
 }
 
 void ReadDesignTrailer(std::string_view rest, Network& net) {
     net.pipeLengths = PipeLengths::FromPlan;
     net.ids = ItemIds{};
     const std::size_t start = rest.find_first_not_of(" ,\r\n");
-    if (start == std::string_view::npos || !rest.substr(start).starts_with(Marker)) return;
+    if (start == std::string_view::npos || !rest.substr(start).starts_with(kMarker)) return;
     LineScanner lines(rest.substr(start));
     ReadMarker(lines.Next());
     while (!lines.AtEnd()) {
         const std::string_view line = lines.Next();
-        if (line == EndLine) return;
+        if (line == kEndLine) return;
         ReadKeyLine(line, net);
     }
     Unreadable();  // no end line: the trailer was cut short

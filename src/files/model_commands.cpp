@@ -13,14 +13,14 @@ namespace pna {
 namespace {
 
 // An alert's lines fit between its frame's sides; longer text breaks at blanks.
-constexpr std::size_t AlertLineWidth = 56;
+constexpr std::size_t kAlertLineWidth = 56;
 // Rows of text an alert of the message frame can grow to on the 25-row screen.
-constexpr int MostAlertLines = 10;
+constexpr int kMostAlertLines = 10;
 
 void BreakInto(std::string_view text, std::vector<std::string>& lines) {
-    while (text.size() > AlertLineWidth) {
-        std::size_t cut = text.rfind(' ', AlertLineWidth);
-        if (cut == std::string_view::npos || cut == 0) cut = AlertLineWidth;
+    while (text.size() > kAlertLineWidth) {
+        std::size_t cut = text.rfind(' ', kAlertLineWidth);
+        if (cut == std::string_view::npos || cut == 0) cut = kAlertLineWidth;
         lines.emplace_back(text.substr(0, cut));
         text.remove_prefix(std::min(text.size(), cut + 1));
     }
@@ -33,8 +33,8 @@ void ShowLines(App& app, const std::vector<std::string>& paragraphs) {
     std::vector<std::string> lines;
     for (const std::string& paragraph : paragraphs)
         BreakInto(paragraph, lines);
-    if (lines.size() > MostAlertLines) {
-        lines.resize(MostAlertLines);
+    if (lines.size() > kMostAlertLines) {
+        lines.resize(kMostAlertLines);
         lines.back() = "...";
     }
     std::string text;

@@ -14,12 +14,12 @@ namespace {
 
 // A double's exact decimal expansion has at most 767 significant digits, so
 // 767 decimals in the scientific form are exact.
-constexpr int ExactDecimals = 767;
-constexpr int StoredSignificantDigits = 16;
+constexpr int kExactDecimals = 767;
+constexpr int kStoredSignificantDigits = 16;
 // Two digits beyond the stored ones, correctly rounded, decide their
 // rounding in all but the rare case of a tail near one half, for a fraction of
 // the exact expansion's cost (every number of every report passes here).
-constexpr int ScreenDecimals = StoredSignificantDigits + 1;
+constexpr int kScreenDecimals = kStoredSignificantDigits + 1;
 
 void DropTrailingZeros(DecimalDigits& value) {
     const size_t last = value.digits.find_last_not_of('0');
@@ -30,7 +30,7 @@ void DropTrailingZeros(DecimalDigits& value) {
 // The expansion of a finite, non-zero magnitude to 1 + `decimals` significant
 // digits, rounded to nearest.
 DecimalDigits PrintedDigits(double magnitude, int decimals) {
-    char text[ExactDecimals + 16];
+    char text[kExactDecimals + 16];
     const std::to_chars_result printed = std::to_chars(text, text + sizeof text - 1, magnitude,
                                                        std::chars_format::scientific, decimals);
     *printed.ptr = '\0';
@@ -54,7 +54,7 @@ int ExactDecimalsOf(double magnitude) {
     const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
     const int fractionBits = 53 - exponent - std::countr_zero(mantissa);
     const int integerDigits = exponent > 0 ? static_cast<int>(exponent * 0.30103) + 1 : 0;
-    return std::min(integerDigits + std::max(fractionBits, 0), ExactDecimals);
+    return std::min(integerDigits + std::max(fractionBits, 0), kExactDecimals);
 }
 
 // The expansion that rounds to the stored digits as the exact one does. With 18
@@ -62,8 +62,8 @@ int ExactDecimalsOf(double magnitude) {
 // digit 16 lies below or above one half, except when they read "50" (a tail
 // between .495 and .505): then the exact expansion decides.
 DecimalDigits DigitsToRound(double magnitude) {
-    DecimalDigits screened = PrintedDigits(magnitude, ScreenDecimals);
-    const bool nearHalf = screened.digits.size() == StoredSignificantDigits + 1 &&
+    DecimalDigits screened = PrintedDigits(magnitude, kScreenDecimals);
+    const bool nearHalf = screened.digits.size() == kStoredSignificantDigits + 1 &&
                           screened.digits.back() == '5';  // "50" with its zero dropped
     return nearHalf ? PrintedDigits(magnitude, ExactDecimalsOf(magnitude)) : screened;
 }
@@ -84,7 +84,7 @@ DecimalDigits DigitsOf(double value) {
     if (!std::isfinite(value)) throw RunTimeError{Overflow};
     if (value == 0) return {};
     DecimalDigits result =
-        RoundToSignificant(DigitsToRound(std::fabs(value)), StoredSignificantDigits);
+        RoundToSignificant(DigitsToRound(std::fabs(value)), kStoredSignificantDigits);
     result.negative = value < 0;
     return result;
 }

@@ -8,9 +8,9 @@ namespace {
 
 // A fixed field grows by at most this many positions before it overflows into
 // the exponent layout.
-constexpr int MaxGrowth = 4;
+constexpr int kMaxGrowth = 4;
 // Beyond this many digits a fixed layout is not attempted.
-constexpr int MaxFixedDigits = 64;
+constexpr int kMaxFixedDigits = 64;
 
 int WholeDigits(const DecimalDigits& value) {
     return std::max(value.point, 0);
@@ -83,13 +83,13 @@ std::string Overflowed(std::string text) {
 
 std::string LayOutFixed(const TemplateField& field, const DecimalDigits& value, char letter) {
     const int significant = value.point + field.decimals;
-    if (significant > MaxFixedDigits) return Overflowed(LayOutExponent(field, value, letter));
+    if (significant > kMaxFixedDigits) return Overflowed(LayOutExponent(field, value, letter));
     DecimalDigits rounded;
     rounded.negative = value.negative;
     if (significant >= 0) rounded = RoundToSignificant(value, significant);
     const int needed = NeededWidth(field, rounded);
     if (needed <= field.before) return Arrange(field, rounded, field.before);
-    if (needed - field.before <= MaxGrowth) return Overflowed(Arrange(field, rounded, needed));
+    if (needed - field.before <= kMaxGrowth) return Overflowed(Arrange(field, rounded, needed));
     return Overflowed(LayOutExponent(field, value, letter));
 }
 

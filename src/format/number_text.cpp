@@ -7,7 +7,7 @@
 namespace pna {
 namespace {
 
-constexpr int FreeFormDigits = 7;
+constexpr int kFreeFormDigits = 7;
 
 char SignCharacter(const DecimalDigits& value) {
     return value.negative ? '-' : ' ';
@@ -20,7 +20,7 @@ std::string FreeForm(const DecimalDigits& value) {
     const int count = static_cast<int>(value.digits.size());
     const int lastPower = value.point - count;
     std::string text;
-    if (std::abs(lastPower) <= FreeFormDigits && value.point <= FreeFormDigits) {
+    if (std::abs(lastPower) <= kFreeFormDigits && value.point <= kFreeFormDigits) {
         if (lastPower >= 0) {
             text.append(value.digits).append(lastPower, '0');
         } else if (value.point > 0) {
@@ -48,7 +48,7 @@ std::string NumberText(int16_t value) {
 }
 
 std::string NumberText(float value) {
-    const DecimalDigits digits = RoundToSignificant(DigitsOf(double{value}), FreeFormDigits);
+    const DecimalDigits digits = RoundToSignificant(DigitsOf(double{value}), kFreeFormDigits);
     return SignCharacter(digits) + FreeForm(digits);
 }
 

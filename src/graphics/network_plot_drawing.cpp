@@ -11,11 +11,11 @@
 namespace pna {
 namespace {
 
-constexpr int TitleColor = 1;
-constexpr int BackgroundColor = 3;
-constexpr int NodeColor = 5;
-constexpr int PipeColor = 10;
-constexpr float NodeRadiusShare = 5;  // the circle's radius: the X margin over this
+constexpr int kTitleColor = 1;
+constexpr int kBackgroundColor = 3;
+constexpr int kNodeColor = 5;
+constexpr int kPipeColor = 10;
+constexpr float kNodeRadiusShare = 5;  // the circle's radius: the X margin over this
 
 void WriteLabel(GraphicsScreen& screen, TextCell cell, const std::string& text) {
     screen.LocateText(cell.row, cell.column);
@@ -33,11 +33,11 @@ void DrawTitle(const Network& net, GraphicsScreen& screen) {
 }
 
 void DrawNodes(const Network& net, const PlotWindow& window, GraphicsScreen& screen) {
-    const float radius = ToSingle(double{window.dx} / NodeRadiusShare);
+    const float radius = ToSingle(double{window.dx} / kNodeRadiusShare);
     for (int n = 1; n <= net.nodeCount; ++n) {
         const Node& node = net.nodes[n];
-        screen.Circle(node.x, node.y, radius, NodeColor);
-        screen.SetForeground(NodeColor);
+        screen.Circle(node.x, node.y, radius, kNodeColor);
+        screen.SetForeground(kNodeColor);
         WriteLabel(screen, TextCellOf(window, node.x, node.y), ItemLabel('N', n));
     }
 }
@@ -47,8 +47,8 @@ void DrawPipes(const Network& net, const PlotWindow& window, GraphicsScreen& scr
         const Pipe& pipe = net.pipes[p];
         const Node& from = net.nodes[pipe.fromNode];
         const Node& to = net.nodes[pipe.toNode];
-        screen.Line(from.x, from.y, to.x, to.y, PipeColor);
-        screen.SetForeground(PipeColor);
+        screen.Line(from.x, from.y, to.x, to.y, kPipeColor);
+        screen.SetForeground(kPipeColor);
         const float midX = ToSingle((double{from.x} + to.x) / 2);
         const float midY = ToSingle((double{from.y} + to.y) / 2);
         WriteLabel(screen, TextCellOf(window, midX, midY), ItemLabel('P', p));
@@ -61,8 +61,8 @@ bool DrawNetworkPlot(const Network& net, GraphicsScreen& screen) {
     const std::optional<PlotWindow> window = PlotWindowOf(net);
     if (!window) return false;
     screen.EnterGraphicsMode();
-    screen.SetForeground(TitleColor);
-    screen.SetBackground(BackgroundColor);
+    screen.SetForeground(kTitleColor);
+    screen.SetBackground(kBackgroundColor);
     screen.SetTextGrid(PlotTextColumns, PlotTextRows);
     screen.SetWorldWindow(window->World());
     DrawTitle(net, screen);

@@ -8,10 +8,10 @@
 namespace pna {
 namespace {
 
-constexpr float MarginShare = 0.1f;
+constexpr float kMarginShare = 0.1f;
 
 float Margin(float extent) {
-    return ToSingle(double{MarginShare} * std::fabs(double{extent}));
+    return ToSingle(double{kMarginShare} * std::fabs(double{extent}));
 }
 
 // A cell number far off the grid stays far off it, without overflowing an int.

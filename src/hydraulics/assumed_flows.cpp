@@ -9,9 +9,9 @@
 namespace pna {
 namespace {
 
-constexpr float CarriedFlowThreshold = 0.001f;
-constexpr int StepLimit = 2000;
-constexpr int PipeListRoom = 100;
+constexpr float kCarriedFlowThreshold = 0.001f;
+constexpr int kStepLimit = 2000;
+constexpr int kPipeListRoom = 100;
 
 // The assumed flows the walks build, by pipe number; the network's own are
 // replaced only when every walk has ended.
@@ -20,7 +20,7 @@ using WalkFlows = std::array<float, MaxPipes + 1>;
 // The pipe a walk at `node` follows: entry floor(r x (count - 0.5)) + 1 of the
 // node's pipes, so the last one is taken half as often as each other.
 int ChoosePipe(const Network& net, int node, RandomSource& random) {
-    CheckedTable<int, PipeListRoom> pipes;
+    CheckedTable<int, kPipeListRoom> pipes;
     const int count = PipesAtNode(net, node, pipes);
     if (count == 0) return 0;
     return pipes[static_cast<long>(std::floor(random.Next() * (count - 0.5))) + 1];
@@ -39,8 +39,8 @@ bool Walk(const Network& net, int supplyNode, WalkState& state, AnalysisObserver
     int node = supplyNode;
     int steps = 0;
     for (bool on = true; on;) {
-        if (++steps > StepLimit) return false;
-        if (carried <= CarriedFlowThreshold) break;  // the remainder is dropped
+        if (++steps > kStepLimit) return false;
+        if (carried <= kCarriedFlowThreshold) break;  // the remainder is dropped
         const int pipe = ChoosePipe(net, node, random);
         if (pipe == 0) return false;  // only a supply node without any pipe
         const Pipe& along = net.pipes[pipe];
@@ -79,20 +79,21 @@ bool WalkEverySupply(const Network& net, WalkState& state, AnalysisObserver& obs
 
 }  // namespace
 
-int16_t MakeAssumedFlows(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
-                         RandomSource& random) {
-    if (CheckInputConsistency(net, observer, answerer) != 0) return 0;
+AssumedFlowsResult MakeAssumedFlows(Network& net, AnalysisObserver& observer,
+                                    FindingAnswerer& answerer, RandomSource& random) {
+    if (CheckInputConsistency(net, observer, answerer) != CheckResult::Passed)
+        return AssumedFlowsResult::Stopped;
     WalkState state;
     const bool made = WalkEverySupply(net, state, observer, random);
     observer.WalksEnded(state.last);
     if (!made) {
         answerer.Respond(WalksNotConverging{});
-        return 0;
+        return AssumedFlowsResult::Stopped;
     }
     for (int p = 1; p <= net.pipeCount; ++p)
         net.pipes[p].assumedFlow = state.flows[p];
     observer.FlowsAssumed();
-    return -1;
+    return AssumedFlowsResult::Made;
 }
 
 }  // namespace pna

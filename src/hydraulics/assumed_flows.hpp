@@ -2,8 +2,6 @@
 // Starting flows that satisfy continuity, made by sending each supply node's
 // inflow along randomly chosen pipes until outflow nodes have taken it up.
 
-#include <cstdint>
-
 #include "hydraulics/analysis_observer.hpp"
 #include "hydraulics/findings.hpp"
 #include "model/network.hpp"
@@ -11,13 +9,17 @@
 
 namespace pna {
 
-// -1 when every pipe's assumed flow was made (the observer hears FlowsAssumed);
-// 0 when the consistency check stopped it or a walk did not end within 2000
-// steps (WalksNotConverging). The walks run on their own flows, so a run that
-// stops, by a finding or a run-time failure, leaves the assumed flows as they
-// were. A supply node without any pipe cannot start its walk: the command
-// stops at once with WalksNotConverging.
-int16_t MakeAssumedFlows(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
-                         RandomSource& random);
+enum class AssumedFlowsResult {
+    Made,     // every pipe's assumed flow (the observer heard FlowsAssumed)
+    Stopped,  // by the consistency check, or a walk did not end within 2000 steps
+              // (WalksNotConverging)
+};
+
+// The walks run on their own flows, so a run that stops, by a finding or a
+// run-time failure, leaves the assumed flows as they were. A supply node
+// without any pipe cannot start its walk: the command stops at once with
+// WalksNotConverging.
+AssumedFlowsResult MakeAssumedFlows(Network& net, AnalysisObserver& observer,
+                                    FindingAnswerer& answerer, RandomSource& random);
 
 }  // namespace pna

@@ -101,20 +101,17 @@ bool SharedPipesOppose(Network& net, FindingAnswerer& answerer) {
     return true;
 }
 
-// Whether a loop entry names one of the network's pipes.
-bool NamesPipe(const Network& net, float entry) {
-    const int pipe = LoopEntryPipe(entry);
+// Whether a loop entry's pipe number is one of the network's pipes.
+bool IsPipe(const Network& net, int pipe) {
     return pipe >= 1 && pipe <= net.pipeCount;
 }
 
 // Start and end node of an entry's pipe in the loop's direction of travel.
-int StartNode(const Network& net, float entry) {
-    const Pipe& pipe = net.pipes[LoopEntryPipe(entry)];
+int StartNode(const Pipe& pipe, float entry) {
     return entry > 0 ? pipe.fromNode : pipe.toNode;
 }
 
-int EndNode(const Network& net, float entry) {
-    const Pipe& pipe = net.pipes[LoopEntryPipe(entry)];
+int EndNode(const Pipe& pipe, float entry) {
     return entry > 0 ? pipe.toNode : pipe.fromNode;
 }
 
@@ -147,43 +144,48 @@ void RepairChain(const LoopChainBroken& finding, Answer answer, FindingAnswerer&
 // entry joining back to the first; a joint with an entry that names no pipe is
 // left to that entry's finding. Any finding means the loops do not close as
 // entered; the check goes on with what the forms left.
-int16_t LoopChainsClose(Network& net, FindingAnswerer& answerer) {
-    int16_t status = 0;
+bool LoopChainsClose(Network& net, FindingAnswerer& answerer) {
+    bool closed = true;
     for (int k = 1; k <= net.loopCount; ++k) {
         for (int j = 1; j <= net.loops[k].entryCount; ++j) {
             const Loop& loop = net.loops[k];
             const float entry = loop.entries[j];
-            if (!NamesPipe(net, entry)) {
-                status = -1;
+            const int pipe = LoopEntryPipe(entry);
+            if (!IsPipe(net, pipe)) {
+                closed = false;
                 if (answerer.Respond(LoopEntryWithoutPipe{
                         .loop = k, .position = j, .entry = entry}) == Answer::EditLoop)
                     answerer.EditLoop(k);
                 continue;
             }
             const float next = loop.entries[j == loop.entryCount ? 1 : j + 1];
-            if (!NamesPipe(net, next) || EndNode(net, entry) == StartNode(net, next)) continue;
-            status = -1;
+            const int nextPipe = LoopEntryPipe(next);
+            if (!IsPipe(net, nextPipe) ||
+                EndNode(net.pipes[pipe], entry) == StartNode(net.pipes[nextPipe], next))
+                continue;
+            closed = false;
             const LoopChainBroken finding = ChainFinding(net, k, entry, next);
             RepairChain(finding, answerer.Respond(finding), answerer);
         }
     }
-    return status;
+    return closed;
 }
 
 }  // namespace
 
-int16_t CheckInputConsistency(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer) {
+CheckResult CheckInputConsistency(Network& net, AnalysisObserver& observer,
+                                  FindingAnswerer& answerer) {
     const InflowSummary inflows = SummariseInflows(net);
     if (inflows.largest == 0) {
         answerer.Respond(InflowsNotEntered{});
-        return -1;
+        return CheckResult::Stopped;
     }
-    if (!InflowsBalance(net, inflows, answerer)) return -1;
-    if (!ReferenceNodeSupplies(net, inflows, answerer)) return -1;
-    if (!SharedPipesOppose(net, answerer)) return -1;
-    const int16_t status = LoopChainsClose(net, answerer);
-    if (status == 0) observer.CheckPassed();
-    return status;
+    if (!InflowsBalance(net, inflows, answerer)) return CheckResult::Stopped;
+    if (!ReferenceNodeSupplies(net, inflows, answerer)) return CheckResult::Stopped;
+    if (!SharedPipesOppose(net, answerer)) return CheckResult::Stopped;
+    if (!LoopChainsClose(net, answerer)) return CheckResult::Stopped;
+    observer.CheckPassed();
+    return CheckResult::Passed;
 }
 
 }  // namespace pna

@@ -1,9 +1,12 @@
 #include "hydraulics/hardy_cross.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "hydraulics/consistency_check.hpp"
+#include "hydraulics/derivative_power.hpp"
 #include "hydraulics/flow_continuity.hpp"
 #include "hydraulics/hazen_williams.hpp"
 #include "hydraulics/loop_correction.hpp"
@@ -16,8 +19,8 @@
 namespace pna {
 namespace {
 
-constexpr double FirstCorrection = 10000;
-constexpr int PassesPerDoubling = 50;
+constexpr double kFirstCorrection = 10000;
+constexpr int kPassesPerDoubling = 50;
 
 std::optional<Finding> UnmetPrecondition(const Network& net) {
     const Pipe& first = net.pipes[1];
@@ -39,8 +42,9 @@ std::optional<SolveEnd> StopBeforePasses(Network& net, AnalysisObserver& observe
         answerer.Respond(*unmet);
         return SolveEnd::Precondition;
     }
-    if (CheckInputConsistency(net, observer, answerer) == -1) return SolveEnd::Check;
-    if (LengthsFromCoordinates(net, answerer) == 0) return SolveEnd::Lengths;
+    if (CheckInputConsistency(net, observer, answerer) == CheckResult::Stopped)
+        return SolveEnd::Check;
+    if (LengthsFromCoordinates(net, answerer) == LengthsResult::Missing) return SolveEnd::Lengths;
     if (const auto broken = AssumedFlowsBreakContinuity(net)) {
         answerer.Respond(*broken);
         return SolveEnd::Continuity;
@@ -49,25 +53,28 @@ std::optional<SolveEnd> StopBeforePasses(Network& net, AnalysisObserver& observe
 }
 
 // The pipe values of one run in working units, by pipe number. Only pipes
-// 1..pipeCount are read; the passes' two tables start cleared as they always did.
+// 1..pipeCount are read: the check has made every loop entry name one of them,
+// so no table needs clearing.
 struct WorkingPipes {
     PipeValues length;
-    PipeValues diameter;
-    PipeValues resistance{};
-    PipeValues flow{};
+    PipeValues resistance;
+    std::array<double, MaxPipes + 1> lossDenominator;
+    PipeValues flow;
     PipeValues headLoss;
 };
 
-// Every run from the assumed flows, K once per pipe.
+// Every run from the assumed flows, K and the head loss's denominator once per
+// pipe (which cannot fail once K is taken).
 void PreparePipes(const Network& net, const UnitFactors& to, WorkingPipes& pipes,
                   RelationPowers& powers) {
     for (int p = 1; p <= net.pipeCount; ++p) {
         const Pipe& pipe = net.pipes[p];
+        const float diameter = Scaled(pipe.diameter, to.diameter);
         pipes.length[p] = Scaled(pipe.length, to.length);
-        pipes.diameter[p] = Scaled(pipe.diameter, to.diameter);
         pipes.flow[p] = Scaled(pipe.assumedFlow, to.flow);
-        pipes.resistance[p] = PipeResistance(pipes.length[p], pipes.diameter[p], pipe.hwC,
-                                             net.units.HeadCoefficient, powers);
+        pipes.resistance[p] =
+            PipeResistance(pipes.length[p], diameter, pipe.hwC, net.units.HeadCoefficient, powers);
+        pipes.lossDenominator[p] = HeadLossDenominator(diameter, pipe.hwC, powers);
     }
 }
 
@@ -85,7 +92,7 @@ void PrepareNodes(const Network& net, const UnitFactors& to, WorkingNodes& nodes
 PassReport RunPasses(Network& net, const LoopPasses& corrections, PipeValues& flow,
                      AnalysisObserver& observer) {
     float& tolerance = net.units.SolverTolerance;
-    double dq = FirstCorrection;
+    double dq = kFirstCorrection;
     int pass = 1;
     PassReport last;
     while (std::fabs(dq) > tolerance) {
@@ -93,9 +100,28 @@ PassReport RunPasses(Network& net, const LoopPasses& corrections, PipeValues& fl
         last = {pass, tolerance, std::fabs(dq)};
         observer.PassDone(last);
         ++pass;
-        if (pass % PassesPerDoubling == 0) tolerance = ToSingle(2.0 * tolerance);
+        if (pass % kPassesPerDoubling == 0) tolerance = ToSingle(2.0 * tolerance);
     }
     return last;
+}
+
+// Every pipe's head loss, the powers of the flows taken two at a time.
+void SetHeadLosses(int pipeCount, WorkingPipes& pipes) {
+    // A flow of 0 takes the power of 2, which is not used.
+    const auto magnitude = [&](int p) {
+        const float q = std::fabs(pipes.flow[p]);
+        return q != 0 ? q : 2.0f;
+    };
+    for (int p = 1; p <= pipeCount; p += 2) {
+        const int next = std::min(p + 1, pipeCount);
+        double power[2];
+        DerivativePowers(magnitude(p), magnitude(next), power);
+        for (const int i : {0, 1}) {
+            if (i == 1 && next == p) break;
+            pipes.headLoss[p + i] = HeadLossFromParts(pipes.flow[p + i], pipes.length[p + i],
+                                                      pipes.lossDenominator[p + i], power[i]);
+        }
+    }
 }
 
 // The results in the network's units; node 1 keeps its given head. The factors
@@ -124,10 +150,7 @@ PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel) 
     observer.FlowsStarted();
     const PassReport last = RunPasses(net, corrections, pipes.flow, observer);
     observer.FlowsBalanced(last);
-    for (int p = 1; p <= net.pipeCount; ++p) {
-        pipes.headLoss[p] = PipeHeadLoss(pipes.flow[p], pipes.length[p], pipes.diameter[p],
-                                         net.pipes[p].hwC, powers);
-    }
+    SetHeadLosses(net.pipeCount, pipes);
     WorkingNodes nodes;
     PrepareNodes(net, to, nodes);
     ComputeNodeHeads(net, {pipes.flow, pipes.headLoss}, nodes, observer);

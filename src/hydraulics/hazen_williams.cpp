@@ -54,14 +54,23 @@ float PipeHeadLoss(float flow, float length, float diameter, float hwC) {
 }
 
 float PipeHeadLoss(float flow, float length, float diameter, float hwC, RelationPowers& powers) {
+    const double denominator = HeadLossDenominator(diameter, hwC, powers);
+    const float q = std::fabs(flow);
+    return HeadLossFromParts(flow, length, denominator, q != 0 ? DerivativePower(q) : 0);
+}
+
+double HeadLossDenominator(float diameter, float hwC, RelationPowers& powers) {
     const double bracket = hwC * powers.HeadLossDiameter(double{diameter} / InchesPerFoot);
-    const double denominator = powers.Flow(bracket);
+    return powers.Flow(bracket);
+}
+
+float HeadLossFromParts(float flow, float length, double denominator, double derivativePower) {
     // |Q|^1.85 as q x q^0.85 (q^0.85 exactly std::pow's) differs from
     // std::pow(q, 1.85) by at most 1.6 x 2^-52 of its size, and each of the three
     // steps after it adds at most 2^-52: under ten ulps in all, sixteen checked.
     const float q = std::fabs(flow);
     if (q != 0 && denominator != 0 && length >= 0) {
-        const double shared = q * DerivativePower(q);
+        const double shared = q * derivativePower;
         const double head = double{HeadLossCoefficient} * shared / denominator * length;
         if (StoresAlike(head, 16)) return static_cast<float>(head);
     }

@@ -67,5 +67,12 @@ float PipeResistance(float length, float diameter, float hwC, float headCoeffici
 // reported and carried into the node heads.
 float PipeHeadLoss(float flow, float length, float diameter, float hwC);
 float PipeHeadLoss(float flow, float length, float diameter, float hwC, RelationPowers& powers);
+// The same in two steps, for a run that keeps each pipe's denominator
+// (C x (D/12)^2.63)^1.85: it fails where the whole form fails first, and never
+// once the pipe's K is taken (then D and C are positive and finite).
+double HeadLossDenominator(float diameter, float hwC, RelationPowers& powers);
+// derivativePower: std::pow(|flow|, 0.85f), not read for a flow of 0 (a run
+// takes the powers of its flows in pairs).
+float HeadLossFromParts(float flow, float length, double denominator, double derivativePower);
 
 }  // namespace pna

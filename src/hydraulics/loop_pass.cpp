@@ -6,9 +6,10 @@ namespace pna {
 
 namespace {
 
-// A loop of one group or less gains nothing from the tables: CorrectLoop's
-// shorter path is as fast as their whole-loop setup.
-constexpr std::size_t SmallestTabledLoop = loop_pass::Lanes;
+// Loops of three and four entries (the textbook networks, plain grids) gain
+// too: one group costs less than CorrectLoop's pairs of powers. Shorter loops
+// are rare and left to CorrectLoop.
+constexpr std::size_t kSmallestTabledLoop = 3;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ LoopPasses::LoopPasses(const SolverLoops& loops, const PipeValues& resistance, P
                 sign_.data() + placed,
                 static_cast<int>(entries.size()),
                 0,
-                entries.size() > SmallestTabledLoop};
+                entries.size() >= kSmallestTabledLoop};
         if (!loop.tabled) continue;
         std::bitset<MaxPipes + 1> named;
         for (const LoopPipe& entry : entries) {

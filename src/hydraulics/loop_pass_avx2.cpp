@@ -28,12 +28,12 @@ using namespace derivative_power;
 // for the derivative, a bound sum up to FLT_MAX / 4 leaves every stored partial
 // sum finite. Every update q -/+ dq of a loop that names each pipe once is at
 // most |q| + |dq| in size. A flow below the normal floats is left to CorrectLoop.
-constexpr double SumBoundLimit = FLT_MAX / 4.0;
-constexpr double SmallestTabledFlow = FLT_MIN;
+constexpr double kSumBoundLimit = FLT_MAX / 4.0;
+constexpr double kSmallestTabledFlow = FLT_MIN;
 
-constexpr uint64_t FractionBits = (uint64_t{1} << 52) - 1;
-constexpr uint64_t ExponentBits = uint64_t{0x7ff} << 52;
-constexpr uint64_t SignBit = uint64_t{1} << 63;
+constexpr uint64_t kFractionBits = (uint64_t{1} << 52) - 1;
+constexpr uint64_t kExponentBits = uint64_t{0x7ff} << 52;
+constexpr uint64_t kSignBit = uint64_t{1} << 63;
 
 PNA_AVX2 inline __m256d Broadcast(double value) {
     return _mm256_set1_pd(value);
@@ -98,7 +98,7 @@ PNA_AVX2 inline __m256d KernelPowers(__m256d q, const Entries& entries, int& und
                                            reduction[2]->power.lo, reduction[3]->power.lo);
 
     const __m256d m = _mm256_castsi256_pd(_mm256_or_si256(
-        _mm256_and_si256(bits, Broadcast64(FractionBits)), Broadcast64(uint64_t{1023} << 52)));
+        _mm256_and_si256(bits, Broadcast64(kFractionBits)), Broadcast64(uint64_t{1023} << 52)));
     // m c - 1 is exact (24 by 20 significant bits): fused, the same r in one step.
     const __m256d r = _mm256_fmsub_pd(m, reciprocal, Broadcast(1.0));
     // (1 + r)^a - 1 to r^5: the r^6 term stays below 2^-67 of the result.
@@ -118,12 +118,12 @@ PNA_AVX2 inline __m256d KernelPowers(__m256d q, const Entries& entries, int& und
 
     const __m256i resultBits = _mm256_castpd_si256(result);
     const __m256d halfUlp = _mm256_castsi256_pd(_mm256_sub_epi64(
-        _mm256_and_si256(resultBits, Broadcast64(ExponentBits)), Broadcast64(uint64_t{53} << 52)));
-    const __m256d size = _mm256_andnot_pd(_mm256_castsi256_pd(Broadcast64(SignBit)), error);
+        _mm256_and_si256(resultBits, Broadcast64(kExponentBits)), Broadcast64(uint64_t{53} << 52)));
+    const __m256d size = _mm256_andnot_pd(_mm256_castsi256_pd(Broadcast64(kSignBit)), error);
     const __m256d nearBoundary =
         _mm256_cmp_pd(size, _mm256_mul_pd(Broadcast(SafeHalfUlpFraction), halfUlp), _CMP_GT_OQ);
     const __m256i powerOfTwo = _mm256_cmpeq_epi64(
-        _mm256_and_si256(resultBits, Broadcast64(FractionBits)), _mm256_setzero_si256());
+        _mm256_and_si256(resultBits, Broadcast64(kFractionBits)), _mm256_setzero_si256());
     undecided = _mm256_movemask_pd(_mm256_or_pd(nearBoundary, _mm256_castsi256_pd(powerOfTwo)));
     // One step down (all ones) below a negative error, else one step up.
     const __m256i below =
@@ -170,7 +170,7 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
     // The terms of the kernel's alternative (in decided lanes, its value).
     alignas(32) std::array<double, PaddedLoop> otherHead;
     alignas(32) std::array<double, PaddedLoop> otherSlope;
-    const __m256d signBit = _mm256_castsi256_pd(Broadcast64(SignBit));
+    const __m256d signBit = _mm256_castsi256_pd(Broadcast64(kSignBit));
     const __m256d one = Broadcast(1.0);
     const __m256d zero = _mm256_setzero_pd();
     __m256d bound = zero;
@@ -196,29 +196,33 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
             _mm256_add_pd(bound, _mm256_mul_pd(_mm256_andnot_pd(signBit, k), _mm256_mul_pd(m, m)));
         largest = _mm256_max_pd(largest, size);
         subnormal = _mm256_or_pd(
-            subnormal, _mm256_andnot_pd(
-                           noFlow, _mm256_cmp_pd(size, Broadcast(SmallestTabledFlow), _CMP_LT_OQ)));
+            subnormal, _mm256_andnot_pd(noFlow, _mm256_cmp_pd(size, Broadcast(kSmallestTabledFlow),
+                                                              _CMP_LT_OQ)));
 
         int undecided = 0;
         __m256d alternative;
         // A pipe without flow adds nothing, and no mask waits for the power: its
         // power is finite (from the entries of 0 bits, m = 1), its head term that
-        // times its flow of 0 (a sum that starts at +0 takes no sign from a -0),
-        // and its slope is taken as 0.
+        // times its flow of 0 with the sign bit set, and its slope is taken as 0.
+        // Adding -0 changes no sum, not even a head sum of -0 (its terms below
+        // the floats); +0 would turn that into +0.
         const __m256d power = KernelPowers(size, entries, undecided, alternative);
         const __m256d slope = _mm256_andnot_pd(noFlow, _mm256_loadu_pd(loop.slope + i));
-        _mm256_store_pd(headTerm.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, power)));
+        const __m256d nothing = _mm256_and_pd(noFlow, signBit);
+        _mm256_store_pd(headTerm.data() + i,
+                        _mm256_or_pd(_mm256_mul_pd(k, _mm256_mul_pd(q, power)), nothing));
         _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
-        _mm256_store_pd(otherHead.data() + i, _mm256_mul_pd(k, _mm256_mul_pd(q, alternative)));
+        _mm256_store_pd(otherHead.data() + i,
+                        _mm256_or_pd(_mm256_mul_pd(k, _mm256_mul_pd(q, alternative)), nothing));
         _mm256_store_pd(otherSlope.data() + i, _mm256_mul_pd(slope, alternative));
     }
     alignas(32) double lanes[Lanes];
     _mm256_store_pd(lanes, bound);
     const double boundSum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
-    if (_mm256_movemask_pd(subnormal) != 0 || !(boundSum <= SumBoundLimit)) return false;
+    if (_mm256_movemask_pd(subnormal) != 0 || !(boundSum <= kSumBoundLimit)) return false;
 
-    // Whole groups: a filling entry adds 0, which changes no sum (a sum that
-    // starts at +0 is never -0), and the loops' trip counts stay few.
+    // Whole groups: a filling entry, without flow, adds -0, which changes no
+    // sum, and the loops' trip counts stay few.
     float head = 0;
     float derivative = 0;
     for (int e = 0; e < loop.padded; ++e) {

@@ -1,5 +1,9 @@
 #include "hydraulics/node_heads.hpp"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "model/checked_math.hpp"
 
 namespace pna {
@@ -50,6 +54,32 @@ float NodeHeadFromNeighbour(const HeadRun& run, const LastLoopEntry& last,
     return HeadAcross(run, deciding != 0 ? deciding : throughPipe, m, n);
 }
 
+// Nodes by number, as bits: the nodes reached that have not yet passed their
+// head on. A sweep takes them in increasing order, and with them those it
+// reaches beyond the node it is at, as a scan of every node would.
+class PendingNodes {
+  public:
+    void Add(int node) { words_[node / WordBits] |= uint64_t{1} << (node % WordBits); }
+    // The smallest pending node above `after`, taken out; 0 when there is none.
+    int TakeAfter(int after) {
+        const int start = after + 1;
+        for (int w = start / WordBits; w < WordCount; ++w) {
+            uint64_t bits = words_[w];
+            if (w == start / WordBits) bits &= ~uint64_t{0} << (start % WordBits);
+            if (bits == 0) continue;
+            const int node = w * WordBits + std::countr_zero(bits);
+            words_[w] &= ~(uint64_t{1} << (node % WordBits));
+            return node;
+        }
+        return 0;
+    }
+
+  private:
+    static constexpr int WordBits = 64;
+    static constexpr int WordCount = MaxNodes / WordBits + 1;
+    std::array<uint64_t, WordCount> words_{};
+};
+
 }  // namespace
 
 NeighbourTable::NeighbourTable(const Network& net) : nodeCount_(net.nodeCount) {
@@ -94,42 +124,48 @@ LastLoopEntry::LastLoopEntry(const Network& net) {
 void ComputeNodeHeads(const Network& net, const BalancedPipes& pipes, WorkingNodes& nodes,
                       AnalysisObserver& observer) {
     const HeadRun run{net, pipes, nodes};
-    const NeighbourTable neighbours(net);
+    const NeighbourTable neighbours(net);  // nodeCount is within the node table
     const LastLoopEntry last(net);
     // Heads are carried from node 1 only; a node never reached keeps 0. A
     // node passes its head on once, in the first sweep that finds it reached:
     // then every neighbour of it is reached, so later sweeps skip it.
-    CheckedTable<int, MaxNodes> reachedIn;  // the sweep that reached the node, 0 for none
-    CheckedTable<bool, MaxNodes> passedOn;
+    std::array<bool, MaxNodes + 1> reached{};
+    PendingNodes pending;
     for (int n = 2; n <= net.nodeCount; ++n)
         nodes.pressureHead[n] = 0;
-    reachedIn[1] = 1;
+    reached[1] = true;
+    pending.Add(1);
     HeadSweep sweep{0, 1};
-    bool reachedNew = false;
+    std::array<int, MaxNodes> reachedNow;  // the nodes the current sweep reached
+    int reachedNowCount = 0;
     do {
-        reachedNew = false;
-        const int current = sweep.sweep + 1;
-        for (int n = 1; n <= net.nodeCount; ++n) {
-            if (reachedIn[n] == 0 || passedOn[n]) continue;
-            passedOn[n] = true;
+        reachedNowCount = 0;
+        for (int n = pending.TakeAfter(0); n != 0; n = pending.TakeAfter(n)) {
             for (const Neighbour& pair : neighbours.Of(n)) {
-                if (!IsNode(net, pair.node) || reachedIn[pair.node] != 0) continue;
+                if (!IsNode(net, pair.node) || reached[pair.node]) continue;
                 nodes.pressureHead[pair.node] =
                     NodeHeadFromNeighbour(run, last, neighbours.Of(n), pair.node, n, pair.pipe);
-                reachedIn[pair.node] = current;
+                reached[pair.node] = true;
+                pending.Add(pair.node);
+                reachedNow[reachedNowCount++] = pair.node;
                 ++sweep.reachedNodes;
-                reachedNew = true;
             }
         }
         ++sweep.sweep;
         observer.HeadSweepDone(sweep);
         // Every total head as the sweep leaves it: after the first, only those
         // of the nodes it reached can have changed.
-        for (int n = 1; n <= net.nodeCount; ++n) {
-            if (current > 1 && reachedIn[n] != current) continue;
+        const auto setTotal = [&](int n) {
             nodes.totalHead[n] = ToSingle(double{nodes.elevation[n]} + nodes.pressureHead[n]);
+        };
+        if (sweep.sweep == 1) {
+            for (int n = 1; n <= net.nodeCount; ++n)
+                setTotal(n);
+        } else {
+            for (int i = 0; i < reachedNowCount; ++i)
+                setTotal(reachedNow[i]);
         }
-    } while (reachedNew && sweep.reachedNodes < net.nodeCount);
+    } while (reachedNowCount > 0 && sweep.reachedNodes < net.nodeCount);
 }
 
 }  // namespace pna

@@ -7,14 +7,14 @@
 namespace pna {
 namespace {
 
-constexpr float VelocityCoefficient = 3.022f;
-constexpr float VelocityDiameterExponent = 1.165f;
-constexpr float FlowCoefficient = 1.318f;
-constexpr float RadiusExponent = 0.63f;
-constexpr float SlopeExponent = 0.54f;
-constexpr float Pi = 3.14159f;
-constexpr float FullPipeDivisor = 4;
-constexpr float CentimetresPerFoot = 30.48f;
+constexpr float kVelocityCoefficient = 3.022f;
+constexpr float kVelocityDiameterExponent = 1.165f;
+constexpr float kFlowCoefficient = 1.318f;
+constexpr float kRadiusExponent = 0.63f;
+constexpr float kSlopeExponent = 0.54f;
+constexpr float kPi = 3.14159f;
+constexpr float kFullPipeDivisor = 4;
+constexpr float kCentimetresPerFoot = 30.48f;
 
 // A value that enters a form as a plain factor rather than as the base of a
 // power: a negative one is as meaningless as a negative diameter and fails the same way.
@@ -27,11 +27,11 @@ void Default(float& value, float otherwise) {
 }
 
 float DiameterInFeet(float diameter, bool metric) {
-    return ToSingle(Divide(diameter, metric ? CentimetresPerFoot : InchesPerFoot));
+    return ToSingle(Divide(diameter, metric ? kCentimetresPerFoot : InchesPerFoot));
 }
 
 float FullPipeArea(float diameterFeet) {
-    return ToSingle(Power(diameterFeet, 2) * Pi / FullPipeDivisor);
+    return ToSingle(Power(diameterFeet, 2) * kPi / kFullPipeDivisor);
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ HeadlossResult CalculateHeadloss(const PipeCalculation& pipe, bool metric) {
     HeadlossResult result{};
     result.area = FullPipeArea(diameterFeet);
     result.velocity = ToSingle(Divide(flow, result.area));
-    const double numerator = Power(result.velocity, FlowExponent) * VelocityCoefficient * length;
+    const double numerator = Power(result.velocity, FlowExponent) * kVelocityCoefficient * length;
     const double denominator =
-        Power(pipe.hwC, FlowExponent) * Power(diameterFeet, VelocityDiameterExponent);
+        Power(pipe.hwC, FlowExponent) * Power(diameterFeet, kVelocityDiameterExponent);
     result.headLoss = ToSingle(Divide(numerator, denominator));
     if (metric) result.headLoss = ToSingle(Divide(result.headLoss, MetresToFeet));
     return result;
@@ -73,10 +73,11 @@ float CalculateFlowRate(const PipeCalculation& pipe, bool metric) {
     RefuseNegative(pipe.headLoss);
     RefuseNegative(pipe.hwC);
     const float diameterFeet = DiameterInFeet(pipe.diameter, metric);
-    const float velocity = ToSingle(double{pipe.hwC} * FlowCoefficient *
-                                    Power(double{diameterFeet} / FullPipeDivisor, RadiusExponent) *
-                                    Power(Divide(pipe.headLoss, pipe.length), SlopeExponent));
-    float flow = ToSingle(double{velocity} * Pi * Power(diameterFeet, 2) / FullPipeDivisor);
+    const float velocity =
+        ToSingle(double{pipe.hwC} * kFlowCoefficient *
+                 Power(double{diameterFeet} / kFullPipeDivisor, kRadiusExponent) *
+                 Power(Divide(pipe.headLoss, pipe.length), kSlopeExponent));
+    float flow = ToSingle(double{velocity} * kPi * Power(diameterFeet, 2) / kFullPipeDivisor);
     if (metric) flow = ToSingle(Divide(flow, CmsToCfs));
     return flow;
 }

@@ -25,7 +25,7 @@ float RootLength(double base) {
 
 }  // namespace
 
-int16_t LengthsFromCoordinates(Network& net, FindingAnswerer& answerer) {
+LengthsResult LengthsFromCoordinates(Network& net, FindingAnswerer& answerer) {
     const bool fromPlan = net.pipeLengths == PipeLengths::FromPlan;
     for (int p = 1; fromPlan && p <= net.pipeCount; ++p) {
         Pipe& pipe = net.pipes[p];
@@ -41,10 +41,10 @@ int16_t LengthsFromCoordinates(Network& net, FindingAnswerer& answerer) {
         if (pipe.length == 0) {
             answerer.Respond(PipeWithoutLength{
                 .pipe = p, .from = PlaceOf(net, pipe.fromNode), .to = PlaceOf(net, pipe.toNode)});
-            return 0;
+            return LengthsResult::Missing;
         }
     }
-    return -1;
+    return LengthsResult::AllSet;
 }
 
 }  // namespace pna

@@ -19,8 +19,4 @@ UnitFactors FromWorkingUnits(const UnitState& units) {
     return {CfsToCms, FeetToMetres, InchesToCentimetres};
 }
 
-float Scaled(float value, float factor) {
-    return ToSingle(double{value} * factor);
-}
-
 }  // namespace pna

@@ -2,6 +2,7 @@
 // The factors between the network's units and the English working units of
 // the hydraulic formulas.
 
+#include "model/checked_math.hpp"
 #include "model/network.hpp"
 
 namespace pna {
@@ -22,6 +23,8 @@ UnitFactors ToWorkingUnits(const UnitState& units);
 UnitFactors FromWorkingUnits(const UnitState& units);
 
 // The value times the factor, stored as a float (a factor of 1 keeps it exact).
-float Scaled(float value, float factor);
+inline float Scaled(float value, float factor) {
+    return ToSingle(double{value} * factor);
+}
 
 }  // namespace pna

@@ -12,7 +12,7 @@ namespace {
 // become the cfs EPANET itself solves in. SI units by their definitions per cms
 // (EPANET's per-cfs factors divided by M3perFT3 0.028317 give the same ratios to
 // within 2e-5: LPS 1000, LPM 60000.7, MLD 86.40, CMH 3599.96, CMD 86400.4).
-constexpr std::array FlowUnits{
+constexpr std::array kFlowUnits{
     FlowUnit{"CFS", false, 1.0},     FlowUnit{"GPM", false, 448.831},
     FlowUnit{"MGD", false, 0.64632}, FlowUnit{"IMGD", false, 0.5382},
     FlowUnit{"AFD", false, 1.9837},  FlowUnit{"LPS", true, 1000.0},
@@ -30,13 +30,13 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<FlowUnit> FindFlowUnit(std::string_view name) {
-    for (const FlowUnit& unit : FlowUnits)
+    for (const FlowUnit& unit : kFlowUnits)
         if (SameLetters(name, unit.name)) return unit;
     return std::nullopt;
 }
 
 FlowUnit DefaultFlowUnit() {
-    return FlowUnits[1];
+    return kFlowUnits[1];
 }
 
 }  // namespace pna

@@ -6,6 +6,9 @@
 
 namespace pna {
 
+// SI files give diameters in mm, Metric designs hold them in cm.
+inline constexpr double kMillimetresPerCentimetre = 10;
+
 struct FlowUnit {
     std::string_view name;  // as [OPTIONS] UNITS writes it, upper case
     bool metric;            // an SI unit: the design is Metric, diameters in mm

@@ -5,6 +5,7 @@
 
 #include "hydraulics/pipe_lengths.hpp"
 #include "hydraulics/working_units.hpp"
+#include "interop/flow_units.hpp"
 #include "interop/import_refusal.hpp"
 #include "interop/plan_loops.hpp"
 #include "safefile/replacement_file.hpp"
@@ -12,8 +13,7 @@
 namespace pna {
 namespace {
 
-constexpr double MillimetresPerCentimetre = 10;
-constexpr double LitresPerCubicMetre = 1000;
+constexpr double kLitresPerCubicMetre = 1000;
 
 // The shortest text that reads back as the same double: a float scaled by 10 or
 // 1000 is exact in a double, so an import divides back to the very float.
@@ -48,7 +48,7 @@ class FirstPipeWithoutLength : public FindingAnswerer {
 Network WithSolveLengths(const Network& net) {
     Network solved = net;
     FirstPipeWithoutLength answer;
-    if (LengthsFromCoordinates(solved, answer) == 0)
+    if (LengthsFromCoordinates(solved, answer) == LengthsResult::Missing)
         throw ImportRefusal(PipeName(net, answer.pipe) +
                             " has no length: enter one, or coordinates for its ends.");
     return solved;
@@ -75,8 +75,8 @@ class InpLines {
 std::string InpText(const Network& original) {
     const Network net = WithSolveLengths(original);
     const bool metric = IsMetric(net.units);
-    const double flowScale = metric ? LitresPerCubicMetre : 1;
-    const double diameterScale = metric ? MillimetresPerCentimetre : 1;
+    const double flowScale = metric ? kLitresPerCubicMetre : 1;
+    const double diameterScale = metric ? kMillimetresPerCentimetre : 1;
     InpLines out;
     out.Section("[TITLE]");
     out.Line(net.engineerName + net.projectName);

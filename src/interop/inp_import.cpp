@@ -18,9 +18,7 @@ namespace {
 
 // The largest .inp read: a file at the capacities written by any tool stays far
 // below it (EPANET's editor writes under 100 bytes an item and section).
-constexpr std::size_t MaxInpFileBytes = 16 << 20;
-
-constexpr double MillimetresPerCentimetre = 10;
+constexpr std::size_t kMaxInpFileBytes = 16 << 20;
 
 // PNA's numbers of the nodes by ID: the reservoir 1, the junctions 2... in order.
 using NodeNumbers = std::map<std::string, int, std::less<>>;
@@ -84,7 +82,7 @@ void TakePipes(const InpModel& model, const std::string& file, const NodeNumbers
         pipe.fromNode = end(from.from);
         pipe.toNode = end(from.to);
         pipe.length = Stored(from.length);
-        pipe.diameter = Stored(metric ? from.diameter / MillimetresPerCentimetre : from.diameter);
+        pipe.diameter = Stored(metric ? from.diameter / kMillimetresPerCentimetre : from.diameter);
         pipe.hwC = Stored(from.roughness);
         net.ids.pipes[p] = from.place.item;
     }
@@ -141,7 +139,7 @@ ImportedDesign ImportInp(std::string_view text, const std::string& fileName) {
 
 ImportedDesign ImportInpFile(const std::string& path) {
     try {
-        return ImportInp(ReadWholeFile(path, MaxInpFileBytes), path);
+        return ImportInp(ReadWholeFile(path, kMaxInpFileBytes), path);
     } catch (const RunTimeError& error) {
         throw ImportRefusal(ShownName(path) + ": " + RunTimeErrorMessage(error.code()));
     }

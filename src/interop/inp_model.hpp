@@ -42,7 +42,7 @@ struct InpModel {
     std::string flowUnits = "GPM";
     InpPlace flowUnitsPlace;  // where UNITS was given
     double demandMultiplier = 1;
-    std::vector<std::string> readOver;  // sections whose lines PNA has no use for
+    std::vector<std::string> readOver;     // sections whose lines PNA has no use for
     std::vector<std::string> minorLosses;  // IDs of the pipes whose minor loss is read over
     std::vector<std::string> emitters;     // IDs of the nodes whose emitter is read over
 };

@@ -216,7 +216,7 @@ struct SectionReader {
 };
 // Every section EPANET writes, with what PNA does with its lines; a section not
 // here is read over like [TAGS] and named in the notice.
-constexpr std::array Sections{
+constexpr std::array kSections{
     SectionReader{"TITLE", ReadTitle},
     SectionReader{"JUNCTIONS", ReadJunction},
     SectionReader{"RESERVOIRS", ReadReservoir},
@@ -233,7 +233,7 @@ constexpr std::array Sections{
 };
 
 const SectionReader* FindSection(std::string_view name) {
-    for (const SectionReader& section : Sections)
+    for (const SectionReader& section : kSections)
         if (section.name == name) return &section;
     return nullptr;
 }

@@ -21,7 +21,7 @@ using PlanGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirec
 using PlanEdge = boost::graph_traits<PlanGraph>::edge_descriptor;
 using Embedding = std::vector<std::vector<PlanEdge>>;
 
-constexpr std::string_view NoLoops = "The plan gives no loops: ";
+constexpr std::string_view kNoLoops = "The plan gives no loops: ";
 
 std::string WithId(std::string name, const std::string& id) {
     return id.empty() ? name : name + " (" + id + ")";
@@ -52,15 +52,15 @@ int PipeOf(const PlanGraph& graph, PlanEdge edge) {
 // from a node to itself, nodes no pipe path reaches from node 1.
 void CheckPlan(const Network& net) {
     if (net.nodeCount < 1 || net.pipeCount < 1)
-        throw ImportRefusal(std::string(NoLoops) + "it has no pipes.");
+        throw ImportRefusal(std::string(kNoLoops) + "it has no pipes.");
     for (int p = 1; p <= net.pipeCount; ++p) {
         const Pipe& pipe = net.pipes[p];
         const auto outside = [&](int node) { return node < 1 || node > net.nodeCount; };
         if (outside(pipe.fromNode) || outside(pipe.toNode))
-            throw ImportRefusal(std::string(NoLoops) + PipeName(net, p) +
+            throw ImportRefusal(std::string(kNoLoops) + PipeName(net, p) +
                                 " ends at no node of the design.");
         if (pipe.fromNode == pipe.toNode)
-            throw ImportRefusal(std::string(NoLoops) + PipeName(net, p) + " joins " +
+            throw ImportRefusal(std::string(kNoLoops) + PipeName(net, p) + " joins " +
                                 NodeName(net, pipe.fromNode) + " to itself.");
     }
     std::vector<int> group(static_cast<std::size_t>(net.nodeCount + 1));
@@ -76,9 +76,9 @@ void CheckPlan(const Network& net) {
     for (int n = 2; n <= net.nodeCount; ++n)
         if (root(n) != root(1)) apart.append(apart.empty() ? "" : ", ").append(NodeName(net, n));
     if (!apart.empty())
-        throw ImportRefusal(std::string(NoLoops) + "no pipe path joins " + apart + " to node 1.");
+        throw ImportRefusal(std::string(kNoLoops) + "no pipe path joins " + apart + " to node 1.");
     const int loops = net.pipeCount - net.nodeCount + 1;
-    if (loops == 0) throw ImportRefusal(std::string(NoLoops) + "its pipes form a tree.");
+    if (loops == 0) throw ImportRefusal(std::string(kNoLoops) + "its pipes form a tree.");
     if (loops > MaxLoops)
         throw ImportRefusal("The plan has " + std::to_string(loops) + " loops, more than the " +
                             std::to_string(MaxLoops) + " a design holds.");

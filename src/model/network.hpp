@@ -92,7 +92,7 @@ struct Network {
 };
 
 // The pipe a loop entry names: its magnitude rounded half to even; 0 names no pipe.
-int LoopEntryPipe(float entry);
+inline int LoopEntryPipe(float entry);
 
 // Sets every pipe, loop and node field that Clear Data erases, the items' IDs and
 // the lengths setting (back to from the plan); keeps the counts, names,

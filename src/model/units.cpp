@@ -14,8 +14,8 @@ struct UnitFactors {
 // The two sets are not exact inverses: a change and back leaves flows times 0.9999792,
 // lengths times 1.0000488 and diameters times 0.99999994. The diameter factor is the
 // single-precision quotient 1/2.54 (0.393700778), not the float nearest 0.3937008.
-constexpr UnitFactors MetricToEnglish{35.31f, 3.281f, 1.0f / 2.54f};
-constexpr UnitFactors EnglishToMetric{0.02832f, 0.3048f, 2.54f};
+constexpr UnitFactors kMetricToEnglish{35.31f, 3.281f, 1.0f / 2.54f};
+constexpr UnitFactors kEnglishToMetric{0.02832f, 0.3048f, 2.54f};
 
 // A 32-bit float product (exact in double, then rounded once), checked for overflow.
 void Scale(float& value, float factor) {
@@ -70,8 +70,8 @@ void SetUnitSystem(Network& net, std::string_view system) {
 
 bool ConvertUnits(Network& net, const std::string& oldSystem, const std::string& newSystem) {
     const UnitFactors* factors = nullptr;
-    if (oldSystem == "Metric" && newSystem == "English") factors = &MetricToEnglish;
-    if (oldSystem == "English" && newSystem == "Metric") factors = &EnglishToMetric;
+    if (oldSystem == "Metric" && newSystem == "English") factors = &kMetricToEnglish;
+    if (oldSystem == "English" && newSystem == "Metric") factors = &kEnglishToMetric;
     if (factors == nullptr) return false;
     ConvertPipes(net, *factors);
     ConvertNodes(net, *factors);

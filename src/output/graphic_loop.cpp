@@ -12,9 +12,9 @@
 namespace pna {
 namespace {
 
-constexpr int TextFore = 7;
-constexpr int ArrowFore = 14;
-constexpr int Back = 1;
+constexpr int kTextFore = 7;
+constexpr int kArrowFore = 14;
+constexpr int kBack = 1;
 
 struct Place {
     int row;
@@ -29,7 +29,7 @@ struct NodePlace {
 };
 
 // Corners and side middles, clockwise from the bottom-left corner.
-constexpr NodePlace NodePlaces[] = {
+constexpr NodePlace kNodePlaces[] = {
     {{18, 20}, {19, 8}, "Node ", {20, 8}},    {{12, 20}, {12, 8}, "Node ", {13, 8}},
     {{7, 20}, {5, 8}, " Node ", {6, 8}},      {{7, 39}, {5, 30}, " Node ", {6, 30}},
     {{7, 60}, {5, 63}, "Node ", {6, 63}},     {{12, 60}, {12, 63}, "Node ", {13, 63}},
@@ -44,7 +44,7 @@ struct PipePlace {
 };
 
 // Up the left side, along the top, down the right side and back along the bottom.
-constexpr PipePlace PipePlaces[] = {
+constexpr PipePlace kPipePlaces[] = {
     {{15, 8}, {16, 3}, GlyphArrowUp, GlyphArrowDown},
     {{11, 8}, {12, 3}, GlyphArrowUp, GlyphArrowDown},
     {{8, 8}, {9, 3}, GlyphArrowUp, GlyphArrowDown},
@@ -73,23 +73,23 @@ struct Layout {
     std::vector<LayoutNode> nodes;
 };
 
-constexpr int FewestPipes = 3;
-constexpr int MostPipes = 8;
+constexpr int kFewestPipes = 3;
+constexpr int kMostPipes = 8;
 
-constexpr PipeEnd S = PipeEnd::Start;
-constexpr PipeEnd E = PipeEnd::End;
+constexpr PipeEnd kS = PipeEnd::Start;
+constexpr PipeEnd kE = PipeEnd::End;
 
 // The drawing of a loop of 3 to 8 pipes (index: pipe count - 3).
 // clang-format off
-const Layout Layouts[] = {
-    {{2, 5, 8},                  {{1, 1, S}, {3, 1, E}, {5, 3, S}}},
-    {{2, 5, 8, 11},              {{1, 1, S}, {3, 1, E}, {5, 3, S}, {7, 3, E}}},
-    {{1, 3, 5, 8, 11},           {{1, 1, S}, {2, 1, E}, {3, 3, S}, {5, 3, E}, {7, 5, S}}},
-    {{1, 3, 4, 6, 8, 11},        {{1, 1, S}, {2, 1, E}, {3, 3, S}, {4, 3, E}, {5, 5, S}, {7, 5, E}}},
-    {{1, 3, 4, 6, 7, 9, 11},     {{1, 1, S}, {2, 1, E}, {3, 3, S}, {4, 3, E}, {5, 5, S}, {6, 5, E},
-                                  {7, 7, S}}},
-    {{1, 3, 4, 6, 7, 9, 10, 12}, {{1, 1, S}, {2, 1, E}, {3, 3, S}, {4, 3, E}, {5, 5, S}, {6, 5, E},
-                                  {7, 7, S}, {8, 7, E}}},
+const Layout kLayouts[] = {
+    {{2, 5, 8},                  {{1, 1, kS}, {3, 1, kE}, {5, 3, kS}}},
+    {{2, 5, 8, 11},              {{1, 1, kS}, {3, 1, kE}, {5, 3, kS}, {7, 3, kE}}},
+    {{1, 3, 5, 8, 11},           {{1, 1, kS}, {2, 1, kE}, {3, 3, kS}, {5, 3, kE}, {7, 5, kS}}},
+    {{1, 3, 4, 6, 8, 11},        {{1, 1, kS}, {2, 1, kE}, {3, 3, kS}, {4, 3, kE}, {5, 5, kS}, {7, 5, kE}}},
+    {{1, 3, 4, 6, 7, 9, 11},     {{1, 1, kS}, {2, 1, kE}, {3, 3, kS}, {4, 3, kE}, {5, 5, kS}, {6, 5, kE},
+                                  {7, 7, kS}}},
+    {{1, 3, 4, 6, 7, 9, 10, 12}, {{1, 1, kS}, {2, 1, kE}, {3, 3, kS}, {4, 3, kE}, {5, 5, kS}, {6, 5, kE},
+                                  {7, 7, kS}, {8, 7, kE}}},
 };
 // clang-format on
 
@@ -120,7 +120,7 @@ int16_t LoopPipeNode(const Network& net, int loop, int k, PipeEnd end) {
 
 void DrawHeading(Console& console) {
     console.Locate(1, 1);
-    console.Color(TextFore, Back);
+    console.Color(kTextFore, kBack);
     console.Cls();
     WriteAt(console, {2, 22}, "Arrow shows direction of assumed flow");
 }
@@ -153,8 +153,8 @@ void DrawLoop(App& app, int loop) {
     DrawBox(console);
     WriteAt(console, {13, 33}, "Loop Number " + NumberItem(static_cast<int16_t>(loop)));
     const int count = app.net.loops[loop].entryCount;
-    if (count < FewestPipes || count > MostPipes) return;
-    const Layout& layout = Layouts[count - FewestPipes];
+    if (count < kFewestPipes || count > kMostPipes) return;
+    const Layout& layout = kLayouts[count - kFewestPipes];
     for (int k = 1; k <= count; ++k)
         DrawLoopPipe(app, layout.pipePlaces[static_cast<size_t>(k - 1)], loop, k);
     // After the pipes: a node's text covers pipe text where they meet.
@@ -178,8 +178,8 @@ void GraphicLoop(App& app) {
 }
 
 void DrawLoopPipe(App& app, int place, int loop, int k) {
-    if (place < 1 || place > static_cast<int>(std::size(PipePlaces))) return;
-    const PipePlace& at = PipePlaces[place - 1];
+    if (place < 1 || place > static_cast<int>(std::size(kPipePlaces))) return;
+    const PipePlace& at = kPipePlaces[place - 1];
     const float entry = app.net.loops[loop].entries[k];
     const int p = LoopEntryPipe(entry);
     const Pipe& pipe = app.net.pipes[p];
@@ -188,14 +188,14 @@ void DrawLoopPipe(App& app, int place, int loop, int k) {
     WriteAt(
         console, at.flow,
         FormatByTemplate(" ####.## ", {pipe.calculatedFlow}) + app.net.units.flowUnitLabel + " ");
-    console.Color(ArrowFore, Back);
+    console.Color(kArrowFore, kBack);
     WriteGlyph(console, entry > 0 ? at.arrowPositive : at.arrowOther);
-    console.Color(TextFore, Back);
+    console.Color(kTextFore, kBack);
 }
 
 void DrawLoopNode(App& app, int place, int node) {
-    if (place < 1 || place > static_cast<int>(std::size(NodePlaces))) return;
-    const NodePlace& at = NodePlaces[place - 1];
+    if (place < 1 || place > static_cast<int>(std::size(kNodePlaces))) return;
+    const NodePlace& at = kNodePlaces[place - 1];
     const float inflow = app.net.nodes[node].inflow;
     Console& console = app.tk.console();
     console.Locate(at.marker.row, at.marker.col);

@@ -18,10 +18,10 @@
 namespace pna {
 namespace {
 
-constexpr int AlertTop = kMessageFrame.row1;
-constexpr int AlertLeft = kMessageFrame.col1;
-constexpr int AlertRight = kMessageFrame.col2;
-constexpr size_t AlertWidth = AlertRight - AlertLeft + 1;
+constexpr int kAlertTop = kMessageFrame.row1;
+constexpr int kAlertLeft = kMessageFrame.col1;
+constexpr int kAlertRight = kMessageFrame.col2;
+constexpr size_t kAlertWidth = kAlertRight - kAlertLeft + 1;
 enum OverwriteAnswer : int { WriteOver = 1 };
 
 // NAME.png beside the design last saved or retrieved, else network.png in the
@@ -35,14 +35,14 @@ std::string PicturePath(const App& app) {
 // The alert's lines of a path, each as wide as the alert allows.
 std::string PathLines(const std::string& path) {
     std::string lines;
-    for (size_t start = 0; start < path.size(); start += AlertWidth)
-        lines.append("|").append(path, start, AlertWidth);
+    for (size_t start = 0; start < path.size(); start += kAlertWidth)
+        lines.append("|").append(path, start, kAlertWidth);
     return lines;
 }
 
 int AlertBottom(const std::string& text) {
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '|'));
-    return std::min(24, AlertTop + lines + 3);
+    return std::min(24, kAlertTop + lines + 3);
 }
 
 int Alert(App& app, const std::string& text, std::string_view yes = {}, std::string_view no = {}) {
@@ -75,7 +75,7 @@ bool SaveKey(int key) {
 }  // namespace
 
 void NetworkPlot(App& app, FindingAnswerer& answerer) {
-    if (LengthsFromCoordinates(app.net, answerer) == 0) return;
+    if (LengthsFromCoordinates(app.net, answerer) == LengthsResult::Missing) return;
     FrameGraphics picture;
     if (!DrawNetworkPlot(app.net, picture)) return;
     int key = 0;

@@ -5,13 +5,13 @@
 namespace pna {
 
 namespace {
-constexpr int ScreenPageRows = 18;
+constexpr int kScreenPageRows = 18;
 }  // namespace
 
 PagingPolicy PagingFor(ReportChannel& channel) {
     switch (channel.destination()) {
         case DestinationScreen:
-            return PagingPolicy{ScreenPageRows, false, [&channel] { channel.WaitKey(); }};
+            return PagingPolicy{kScreenPageRows, false, [&channel] { channel.WaitKey(); }};
         case DestinationPrinter:
             return PrinterPaging();
         default:

@@ -8,9 +8,9 @@
 namespace pna {
 namespace {
 
-constexpr int RuleLength = 76;
-constexpr const char* PipeTemplate = " ##  ##  #####.##    ###.#      ###.####    ####.#";
-constexpr const char* LoopEntryTemplate = "  ####  ";
+constexpr int kRuleLength = 76;
+constexpr const char* kPipeTemplate = " ##  ##  #####.##    ###.#      ###.####    ####.#";
+constexpr const char* kLoopEntryTemplate = "  ####  ";
 
 void WritePipes(const AssumptionsTable& table, LineSink& out) {
     out.Line("             INITIAL ASSUMPTIONS MADE IN ANALYSIS");
@@ -23,10 +23,10 @@ void WritePipes(const AssumptionsTable& table, LineSink& out) {
     out.MoveToColumn(35);
     out.Text(table.units.flowUnitLabel);
     out.EndLine();
-    out.Line(std::string(RuleLength, '-'));
+    out.Line(std::string(kRuleLength, '-'));
     for (const Pipe& pipe : table.pipes) {
-        out.Line(FormatByTemplate(PipeTemplate, {pipe.fromNode, pipe.toNode, pipe.length,
-                                                 pipe.diameter, pipe.assumedFlow, pipe.hwC}));
+        out.Line(FormatByTemplate(kPipeTemplate, {pipe.fromNode, pipe.toNode, pipe.length,
+                                                  pipe.diameter, pipe.assumedFlow, pipe.hwC}));
     }
 }
 
@@ -38,7 +38,7 @@ void WriteLoops(const AssumptionsTable& table, LineSink& out) {
         out.Number(static_cast<int16_t>(l + 1));
         out.Text(":");
         for (const float entry : table.loops[l])
-            out.Text(FormatByTemplate(LoopEntryTemplate, {entry}));
+            out.Text(FormatByTemplate(kLoopEntryTemplate, {entry}));
         out.EndLine();
     }
 }

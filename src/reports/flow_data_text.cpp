@@ -9,7 +9,7 @@
 namespace pna {
 namespace {
 
-constexpr int UnderlineLength = 76;
+constexpr int kUnderlineLength = 76;
 
 // The flow and head-loss columns keep more decimals for the small Metric values.
 NumberTemplate RowTemplate(const UnitState& units) {
@@ -53,7 +53,7 @@ void WriteFlowDataReport(const Network& net, LineSink& out, const PagingPolicy& 
     const NumberTemplate rowTemplate = RowTemplate(table.units);
     ReportPages pages(out, paging, [&] { WriteHeader(table, out); });
     pages.Start();
-    out.Text(std::string(UnderlineLength, '_'));  // under the first header only
+    out.Text(std::string(kUnderlineLength, '_'));  // under the first header only
     out.EndLine();
     for (const FlowDataRow& row : table.rows) {
         const Pipe& pipe = row.pipe;

@@ -8,21 +8,21 @@ namespace pna {
 namespace {
 
 // The two flow columns, calculated and assumed: " #######.#### ", three blanks, again.
-constexpr std::string_view FlowPair = " #######.####     #######.#### ";
-constexpr const char* Heading = " For Node Number ###:   Calculated      Assumed";
-constexpr const char* Rule = "          --------------------------------------";
+constexpr std::string_view kFlowPair = " #######.####     #######.#### ";
+constexpr const char* kHeading = " For Node Number ###:   Calculated      Assumed";
+constexpr const char* kRule = "          --------------------------------------";
 
 void WriteNode(const NodeBalance& node, LineSink& out) {
-    out.Line(FormatByTemplate(Heading, {node.node}));
+    out.Line(FormatByTemplate(kHeading, {node.node}));
     out.EndLine();
     for (const BalancePipe& pipe : node.pipes) {
-        out.Line(FormatByTemplate(" Pipe Number ###   " + std::string(FlowPair),
+        out.Line(FormatByTemplate(" Pipe Number ###   " + std::string(kFlowPair),
                                   {pipe.pipe, pipe.calculatedFlow, pipe.assumedFlow}));
     }
-    out.Line(Rule);
+    out.Line(kRule);
     out.Line("Calculated Total = " +
-             FormatByTemplate(FlowPair, {node.calculatedTotal, node.assumedTotal}));
-    out.Line("     Given Total = " + FormatByTemplate(FlowPair, {node.givenFlow, node.givenFlow}));
+             FormatByTemplate(kFlowPair, {node.calculatedTotal, node.assumedTotal}));
+    out.Line("     Given Total = " + FormatByTemplate(kFlowPair, {node.givenFlow, node.givenFlow}));
 }
 
 }  // namespace

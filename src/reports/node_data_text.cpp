@@ -9,12 +9,12 @@
 namespace pna {
 namespace {
 
-constexpr int UnderlineLength = 76;
-constexpr const char* RowTemplate = "  ## ######.#### #######.##### #######.###### ";
-constexpr const char* PipeTemplate = "###,";
+constexpr int kUnderlineLength = 76;
+constexpr const char* kRowTemplate = "  ## ######.#### #######.##### #######.###### ";
+constexpr const char* kPipeTemplate = "###,";
 
 void Underline(LineSink& out) {
-    out.Text(std::string(UnderlineLength, '_'));
+    out.Text(std::string(kUnderlineLength, '_'));
     out.EndLine();
 }
 
@@ -55,8 +55,8 @@ void WriteConnectedPipes(const NodeDataRow& row, const NumberTemplate& pipeTempl
 
 void WriteNodeDataReport(const Network& net, LineSink& out, const PagingPolicy& paging) {
     const NodeDataTable table = NodeDataRows(net);
-    const NumberTemplate rowTemplate(RowTemplate);
-    const NumberTemplate pipeTemplate(PipeTemplate);
+    const NumberTemplate rowTemplate(kRowTemplate);
+    const NumberTemplate pipeTemplate(kPipeTemplate);
     ReportPages pages(out, paging, [&] { WriteHeader(table, out); });
     pages.Start();
     for (const NodeDataRow& row : table.rows) {

@@ -3,7 +3,7 @@
 namespace pna {
 
 namespace {
-constexpr int PrinterPageRows = 55;
+constexpr int kPrinterPageRows = 55;
 }  // namespace
 
 void PagingPolicy::Wait() const {
@@ -15,7 +15,7 @@ PagingPolicy FilePaging() {
 }
 
 PagingPolicy PrinterPaging() {
-    return PagingPolicy{PrinterPageRows, true, {}};
+    return PagingPolicy{kPrinterPageRows, true, {}};
 }
 
 }  // namespace pna

@@ -1,8 +1,8 @@
 #pragma once
 // A printer job: 80-column lines ended by CR LF, fed to the printer as written.
 
+#include "printer/printer.hpp"
 #include "reports/line_writer.hpp"
-#include "reports/printer.hpp"
 
 namespace pna {
 

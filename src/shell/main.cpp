@@ -10,8 +10,10 @@
 #include <system_error>
 
 #include "app/app.hpp"
+#include "app/clock.hpp"
 #include "batch/front_end.hpp"
 #include "model/exit_cleanup.hpp"
+#include "printer/spooler_printer.hpp"
 #include "shell/command_loop.hpp"
 #include "shell/terminal_check.hpp"
 #include "toolkit/curses_graphics_display.hpp"
@@ -39,8 +41,10 @@ int main(int argc, char** argv) {
     std::string fatal;
     {
         pna::CursesTerminal terminal;
-        pna::App app(terminal);
-        app.display = std::make_unique<pna::CursesGraphicsDisplay>();
+        pna::CursesGraphicsDisplay display;
+        pna::SpoolerPrinter printer;
+        pna::SteadyClock clock;
+        pna::App app(terminal, display, printer, clock);
         std::error_code error;
         app.startDirectory = std::filesystem::current_path(error).string();
         app.installDirectory = ProgramDirectory();

@@ -19,7 +19,7 @@ namespace pna {
 namespace {
 
 // Long enough for a terminal across a slow link, short enough not to be felt.
-constexpr std::chrono::milliseconds QueryBudget{500};
+constexpr std::chrono::milliseconds kQueryBudget{500};
 
 // The controlling terminal's own descriptors, read and written beside curses.
 class TtyLink : public PictureLink {
@@ -51,20 +51,20 @@ class TtyLink : public PictureLink {
 // Colour pairs of the cell rendering, above the ones the text screen uses: one
 // per foreground and background of the sixteen colours where the terminal has
 // them, else eight foregrounds (bright ones bold) on eight backgrounds.
-constexpr int FirstPicturePair = 160;
-constexpr short CursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr int kFirstPicturePair = 160;
+constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 short CursesColorOf(int color, bool bright) {
-    return static_cast<short>(CursesColor[color & 7] + (bright && color >= 8 ? 8 : 0));
+    return static_cast<short>(kCursesColor[color & 7] + (bright && color >= 8 ? 8 : 0));
 }
 
 class PicturePairs {
   public:
     PicturePairs() {
         if (!has_colors()) return;
-        bright_ = COLORS >= 16 && COLOR_PAIRS > FirstPicturePair + 256;
-        colors_ = bright_ || COLOR_PAIRS > FirstPicturePair + 64;
+        bright_ = COLORS >= 16 && COLOR_PAIRS > kFirstPicturePair + 256;
+        colors_ = bright_ || COLOR_PAIRS > kFirstPicturePair + 64;
         if (!colors_) return;
         const int shades = bright_ ? 16 : 8;
         for (int fore = 0; fore < shades; ++fore) {
@@ -87,7 +87,7 @@ class PicturePairs {
   private:
     int Pair(int fore, int back) const {
         const int shades = bright_ ? 16 : 8;
-        return FirstPicturePair + (fore % shades) * shades + back % shades;
+        return kFirstPicturePair + (fore % shades) * shades + back % shades;
     }
 
     bool colors_ = false;
@@ -205,7 +205,7 @@ CursesGraphicsDisplay::CursesGraphicsDisplay() : link_(std::make_unique<TtyLink>
 CursesGraphicsDisplay::~CursesGraphicsDisplay() = default;
 
 int CursesGraphicsDisplay::ShowPicture(const FrameGraphics& picture) {
-    if (!answer_) answer_ = QueryTerminal(*link_, QueryBudget);
+    if (!answer_) answer_ = QueryTerminal(*link_, kQueryBudget);
     onView_ = true;
     curs_set(0);
     PictureWindow window;

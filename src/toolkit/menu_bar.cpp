@@ -9,9 +9,9 @@ namespace pna {
 
 namespace {
 
-constexpr int FirstTitleCol = 2;
+constexpr int kFirstTitleCol = 2;
 // Pull-downs end by this column; the two beyond it take the shadow.
-constexpr int LastBoxCol = 78;
+constexpr int kLastBoxCol = 78;
 
 char Lower(char ch) {
     return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
@@ -64,7 +64,7 @@ void MenuBar::SetMenuColors(const MenuColors& colors) {
 }
 
 void MenuBar::LayoutMenuBar() {
-    int col = FirstTitleCol;
+    int col = kFirstTitleCol;
     for (Menu& menu : menus_) {  // slot 0 is never set: it stays absent
         menu.titleCol = 0;
         if (menu.entries[0].state == Absent) continue;
@@ -92,7 +92,7 @@ void MenuBar::LayoutPullDown(Menu& menu) {
     menu.boxWidth = longest + 3;
     // Under the highlighted title (one column before its text), moved left so
     // that the right frame stays by LastBoxCol.
-    menu.boxLeft = std::max(1, std::min(menu.titleCol - 1, LastBoxCol - menu.boxWidth - 1));
+    menu.boxLeft = std::max(1, std::min(menu.titleCol - 1, kLastBoxCol - menu.boxWidth - 1));
 }
 
 void MenuBar::ShowMenuBar() {

@@ -10,7 +10,7 @@ namespace pna {
 
 namespace {
 
-constexpr int BoxTop = 2;  // the pull-down's top frame, under the bar
+constexpr int kBoxTop = 2;  // the pull-down's top frame, under the bar
 
 // Puts the screen back as it was when the bar opened, however the bar ends.
 class SavedScreen {
@@ -155,7 +155,7 @@ int MenuBar::NextItem(int menu, int from, int step) const {
 }
 
 int MenuBar::ItemRow(int menu, int item) const {
-    int row = BoxTop;
+    int row = kBoxTop;
     for (int i = 1; i <= item; ++i) {
         if (menus_[menu].entries[i].state != Absent) ++row;
     }
@@ -174,7 +174,7 @@ int MenuBar::ItemAt(int menu, int row, int col) const {
 
 bool MenuBar::InsidePullDown(int menu, int row, int col) const {
     const Menu& m = menus_[menu];
-    return m.itemCount > 0 && row >= BoxTop && row <= BoxTop + m.itemCount + 1 &&
+    return m.itemCount > 0 && row >= kBoxTop && row <= kBoxTop + m.itemCount + 1 &&
            col >= m.boxLeft && col <= m.boxLeft + m.boxWidth + 1;
 }
 
@@ -189,13 +189,13 @@ void MenuBar::DrawOpenTitle(int menu) {
 void MenuBar::DrawPullDown(int menu, int highlighted) {
     const Menu& m = menus_[menu];
     if (m.itemCount == 0) return;
-    const int bottom = BoxTop + m.itemCount + 1;
+    const int bottom = kBoxTop + m.itemCount + 1;
     const int right = m.boxLeft + m.boxWidth + 1;
-    DrawFrame(screen_, {BoxTop, m.boxLeft, bottom, right}, colors_.fore, colors_.back);
+    DrawFrame(screen_, {kBoxTop, m.boxLeft, bottom, right}, colors_.fore, colors_.back);
     for (int item = 1; item <= MaxItems; ++item) {
         if (m.entries[item].state != Absent) DrawItem(menu, item, item == highlighted);
     }
-    DrawShadow(screen_, BoxTop, m.boxLeft, bottom, right);
+    DrawShadow(screen_, kBoxTop, m.boxLeft, bottom, right);
 }
 
 void MenuBar::DrawItem(int menu, int item, bool highlighted) {

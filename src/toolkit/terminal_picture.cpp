@@ -8,14 +8,14 @@
 namespace pna {
 namespace {
 
-constexpr char Esc = '\033';
+constexpr char kEsc = '\033';
 // A kitty query of a one-pixel image under an id of ours; a terminal with the
 // protocol answers "OK" under that id, any other ignores it.
-constexpr std::string_view KittyQuery = "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\";
-constexpr std::string_view WindowSizeQuery = "\033[14t";
-constexpr std::string_view AttributesQuery = "\033[c";
+constexpr std::string_view kKittyQuery = "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\";
+constexpr std::string_view kWindowSizeQuery = "\033[14t";
+constexpr std::string_view kAttributesQuery = "\033[c";
 
-constexpr int SixelAttribute = 4;
+constexpr int kSixelAttribute = 4;
 
 std::vector<int> Parameters(std::string_view text) {
     std::vector<int> values;
@@ -36,7 +36,7 @@ void ReadControlSequence(std::string_view params, char final, QueryAnswer& answe
     if (final == 'c' && !params.empty() && params.front() == '?') {
         answer.complete = true;
         for (int attribute : Parameters(params.substr(1)))
-            answer.sixel = answer.sixel || attribute == SixelAttribute;
+            answer.sixel = answer.sixel || attribute == kSixelAttribute;
     } else if (final == 't') {
         const std::vector<int> values = Parameters(params);
         if (values.size() == 3 && values[0] == 4) {
@@ -55,14 +55,14 @@ void ReadKittyAnswer(std::string_view body, QueryAnswer& answer) {
 
 std::string_view PictureQuery() {
     static const std::string query =
-        std::string(KittyQuery) + std::string(WindowSizeQuery) + std::string(AttributesQuery);
+        std::string(kKittyQuery) + std::string(kWindowSizeQuery) + std::string(kAttributesQuery);
     return query;
 }
 
 QueryAnswer ParseQueryAnswer(std::string_view bytes) {
     QueryAnswer answer;
     size_t i = 0;
-    while ((i = bytes.find(Esc, i)) != std::string_view::npos && i + 1 < bytes.size()) {
+    while ((i = bytes.find(kEsc, i)) != std::string_view::npos && i + 1 < bytes.size()) {
         const char kind = bytes[i + 1];
         if (kind == '[') {
             size_t end = i + 2;

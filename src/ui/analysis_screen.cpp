@@ -13,7 +13,7 @@ namespace pna {
 namespace {
 
 // About one frame of a display: faster progress output would not be seen.
-constexpr auto DisplayFrame = std::chrono::milliseconds(30);
+constexpr auto kDisplayFrame = std::chrono::milliseconds(30);
 template <typename Kind>
 Rect FrameOf(const Kind&) {
     return kMessageFrame;
@@ -81,7 +81,7 @@ void AnalysisScreen::PassDone(const PassReport& pass) {
     if (lastPassShown_) WritePass(pass);
     if (stepMode_) {
         app_.tk.console().WaitKey();
-        lastShown_ = std::chrono::steady_clock::now();
+        lastShown_ = app_.clock->Now();
     }
 }
 
@@ -143,12 +143,12 @@ void AnalysisScreen::EditLoop(int loop) {
 }
 
 bool AnalysisScreen::ProgressDue() const {
-    return std::chrono::steady_clock::now() - lastShown_ >= DisplayFrame;
+    return !lastShown_ || app_.clock->Now() - *lastShown_ >= kDisplayFrame;
 }
 
 void AnalysisScreen::Show() {
     app_.tk.console().Flush();
-    lastShown_ = std::chrono::steady_clock::now();
+    lastShown_ = app_.clock->Now();
 }
 
 void AnalysisScreen::WritePass(const PassReport& pass) {

@@ -4,7 +4,7 @@
 // findings' own words, the step mode's key waits, the main-screen repaints,
 // and the pipe and loop forms as the consistency check's repairs.
 
-#include <chrono>
+#include <optional>
 
 #include "app/app.hpp"
 #include "hydraulics/analysis_observer.hpp"
@@ -54,7 +54,7 @@ class AnalysisScreen : public AnalysisObserver, public FindingAnswerer {
     RepairForms repairs_;
     bool stepMode_;
     bool lastPassShown_ = false;
-    std::chrono::steady_clock::time_point lastShown_{};
+    std::optional<Clock::TimePoint> lastShown_;  // none: nothing shown yet
 };
 
 }  // namespace pna

@@ -11,9 +11,9 @@ namespace {
 
 // Digits beyond these cannot change the nearest double except through being
 // non-zero, which one extra "1" keeps.
-constexpr size_t MaxKeptDigits = 800;
+constexpr size_t kMaxKeptDigits = 800;
 // Beyond this a decimal exponent means overflow or zero whatever the digits.
-constexpr int64_t MaxExponent = 1'000'000'000;
+constexpr int64_t kMaxExponent = 1'000'000'000;
 
 // Reads the text left to right, never past its end.
 class Reader {
@@ -94,7 +94,7 @@ Mantissa ReadMantissa(Reader& reader) {
         mantissa.anyDigit = true;
         if (afterPoint) --mantissa.scale;
         if (mantissa.digits.empty() && c == '0') continue;
-        if (mantissa.digits.size() < MaxKeptDigits) {
+        if (mantissa.digits.size() < kMaxKeptDigits) {
             mantissa.digits += c;
         } else {
             ++mantissa.scale;
@@ -121,7 +121,7 @@ int64_t ReadExponent(Reader& reader) {
     }
     int64_t exponent = 0;
     for (char c = reader.PeekInNumber(); IsDecimalDigit(c); c = reader.PeekInNumber()) {
-        if (exponent < MaxExponent) exponent = exponent * 10 + (c - '0');
+        if (exponent < kMaxExponent) exponent = exponent * 10 + (c - '0');
         reader.Skip();
     }
     return sign * exponent;

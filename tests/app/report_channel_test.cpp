@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/capture_printer.hpp"
+#include "support/capture_printer.hpp"
 #include "support/code_of.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
 #include "toolkit/console.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {

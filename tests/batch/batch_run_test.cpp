@@ -17,8 +17,8 @@ namespace {
 using testing::ReadDesign;
 using testing::TestDataPath;
 
-const std::vector<std::string> ExampleNames = {"jeppson_2loop", "jeppson_2loop_metric",
-                                               "jeppson_3loop"};
+const std::vector<std::string> kExampleNames = {"jeppson_2loop", "jeppson_2loop_metric",
+                                                "jeppson_3loop"};
 
 std::string ExamplePath(const std::string& name) {
     return std::string(PNA_EXAMPLES_DIR) + "/" + name + ".pna";
@@ -43,7 +43,7 @@ BatchOptions Options(const std::string& design, const TempDir& out) {
 }
 
 TEST(BatchRun, EveryExampleWritesItsTwoReportsAndSaysNothing) {
-    for (const std::string& name : ExampleNames) {
+    for (const std::string& name : kExampleNames) {
         TempDir out;
         const Outcome got = RunWith(Options(ExamplePath(name), out));
         EXPECT_EQ(got.status, 0) << name << ": " << got.diagnostics;

@@ -19,13 +19,13 @@ using testing::ReadDesign;
 using testing::ScriptedAnalysis;
 using testing::TestDataPath;
 
-constexpr const char* NoInconsistencies = "There are no inconsistencies found in your input data.";
-const int Calculate = AltKey('c');
+constexpr const char* kNoInconsistencies = "There are no inconsistencies found in your input data.";
+const int kCalculate = AltKey('c');
 
 // The published balanced flows (cfs) of the two-loop textbook network, and how
 // closely the program's constants agree with the source's.
-constexpr double PublishedFlows[] = {6.8661, 3.8331, 0.63389, 3.1339, 3.0330, 0.53302, 4.4670};
-constexpr double PublishedAgreement = 0.00025;
+constexpr double kPublishedFlows[] = {6.8661, 3.8331, 0.63389, 3.1339, 3.0330, 0.53302, 4.4670};
+constexpr double kPublishedAgreement = 0.00025;
 
 std::string ProgressRow(const CellScreen& screen) {
     return screen.RowText(13);
@@ -35,9 +35,9 @@ TEST(CalculateCommands, HardyCrossChecksBalancesAndShowsItsProgressThenTheMainSc
     ProgramSession session;
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     session.app.run.StepMode = true;  // the command sets run mode itself
-    session.Keys({Calculate, 'h', KeyEnter}).Run();
+    session.Keys({kCalculate, 'h', KeyEnter}).Run();
 
-    const int alert = session.WaitShowing(NoInconsistencies);
+    const int alert = session.WaitShowing(kNoInconsistencies);
     ASSERT_GE(alert, 0);
     const int progress = FirstShowing(session.terminal.presented, "ITERATION");
     ASSERT_GE(progress, 0);
@@ -46,12 +46,12 @@ TEST(CalculateCommands, HardyCrossChecksBalancesAndShowsItsProgressThenTheMainSc
     EXPECT_EQ(line.substr(17, 36), " TOLERANCE: 0.100E-04 CORRELATION 0.");
     const CellScreen& after = session.AtWait(alert + 1);
     EXPECT_FALSE(ScreenShows(after, "ITERATION"));
-    EXPECT_FALSE(ScreenShows(after, NoInconsistencies));
+    EXPECT_FALSE(ScreenShows(after, kNoInconsistencies));
     EXPECT_EQ(after.At(2, 2).ch, 250);  // the dotted main screen is back
     EXPECT_FALSE(session.app.run.StepMode);
     for (int p = 1; p <= 7; ++p) {
-        EXPECT_NEAR(session.app.net.pipes[p].calculatedFlow, PublishedFlows[p - 1],
-                    PublishedAgreement * 10)
+        EXPECT_NEAR(session.app.net.pipes[p].calculatedFlow, kPublishedFlows[p - 1],
+                    kPublishedAgreement * 10)
             << "pipe " << p;
     }
 }
@@ -60,12 +60,12 @@ TEST(CalculateCommands, ANetworkEnteredBeforeAnyUnitChoiceBalances) {
     ProgramSession session;
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     session.app.net.units = UnitState{};  // as at start-up: no system chosen
-    session.Keys({Calculate, 'h', KeyEnter}).Run();
+    session.Keys({kCalculate, 'h', KeyEnter}).Run();
 
     EXPECT_EQ(session.WaitShowing("error occurred"), -1);
     EXPECT_EQ(session.app.net.units.UnitSystem, "");
-    EXPECT_NEAR(session.app.net.pipes[1].calculatedFlow, PublishedFlows[0],
-                PublishedAgreement * 10);
+    EXPECT_NEAR(session.app.net.pipes[1].calculatedFlow, kPublishedFlows[0],
+                kPublishedAgreement * 10);
 }
 
 TEST(CalculateCommands, RunModeShowsTheLastPassOfTheRun) {
@@ -76,7 +76,7 @@ TEST(CalculateCommands, RunModeShowsTheLastPassOfTheRun) {
 
     ProgramSession session;
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
-    session.Keys({Calculate, 'h', KeyEnter}).Run();
+    session.Keys({kCalculate, 'h', KeyEnter}).Run();
     std::string lastShown;
     for (const CellScreen& screen : session.terminal.presented) {
         if (ScreenShows(screen, "ITERATION")) lastShown = ProgressRow(screen);
@@ -94,12 +94,12 @@ TEST(CalculateCommands, StepModeWaitsAfterEveryPassAndAfterTheLast) {
 
     ProgramSession session;
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
-    session.Keys({Calculate, 's', KeyEnter});
+    session.Keys({kCalculate, 's', KeyEnter});
     for (int k = 0; k < passes; ++k)
         session.Keys({'x'});
     session.Run();
 
-    const int alert = session.WaitShowing(NoInconsistencies);
+    const int alert = session.WaitShowing(kNoInconsistencies);
     ASSERT_GE(alert, 0);
     for (int k = 1; k <= passes; ++k) {
         char expectedStart[40];
@@ -120,8 +120,8 @@ TEST(CalculateCommands, ANegativeDiameterInPipeTwoEndsInTheErrorReport) {
     ProgramSession session;
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     session.app.net.pipes[2].diameter = -10;
-    session.Keys({Calculate, 'h', KeyEnter, KeyEnter}).Run();
-    const int alert = session.WaitShowing(NoInconsistencies);
+    session.Keys({kCalculate, 'h', KeyEnter, KeyEnter}).Run();
+    const int alert = session.WaitShowing(kNoInconsistencies);
     ASSERT_GE(alert, 0);
     EXPECT_EQ(session.WaitShowing("A code  5 error occurred"), alert + 1);
     EXPECT_EQ(session.AtWait(alert + 2).At(2, 2).ch, 250);
@@ -133,7 +133,7 @@ TEST(CalculateCommands, InconsistencyShowsItsFindingAndChangesNothing) {
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     session.app.net.nodes[6].inflow = -4;
     const Network before = session.app.net;
-    session.Keys({Calculate, 'i', KeyEnter}).Run();
+    session.Keys({kCalculate, 'i', KeyEnter}).Run();
     const int alert = session.WaitShowing("Your Node Inflow and Outflow do not balance");
     ASSERT_GE(alert, 0);
     EXPECT_TRUE(ScreenShows(session.AtWait(alert), "is =  1 Feet^3/second."));
@@ -147,7 +147,7 @@ TEST(CalculateCommands, TheChainAlertsRepairsOpenThePipeForms) {
     std::swap(session.app.net.pipes[3].fromNode, session.app.net.pipes[3].toNode);
     // "Edit Pipes" on the first broken joint, both pipe forms left with Esc;
     // the second joint's alert closed without a button.
-    session.Keys({Calculate, 'i', KeyEnter, KeyEsc, KeyEsc, KeyEsc}).Run();
+    session.Keys({kCalculate, 'i', KeyEnter, KeyEsc, KeyEsc, KeyEsc}).Run();
     const int first = session.WaitShowing("It has been determined that in Loop  1");
     ASSERT_GE(first, 0);
     EXPECT_TRUE(ScreenShows(session.AtWait(first), "That pipe  2 or Pipe  3 is inconsistent"));
@@ -155,7 +155,7 @@ TEST(CalculateCommands, TheChainAlertsRepairsOpenThePipeForms) {
     EXPECT_EQ(session.WaitShowing("Input Flow Information for Pipe 3"), first + 2);
     const int second = session.WaitShowing("That pipe  3 or Pipe  4 is inconsistent");
     EXPECT_EQ(second, first + 3);
-    EXPECT_EQ(session.WaitShowing(NoInconsistencies), -1);
+    EXPECT_EQ(session.WaitShowing(kNoInconsistencies), -1);
 }
 
 TEST(CalculateCommands, AssumedFlowsWalkOnTheProgramsSequenceAndBalanceEveryNode) {
@@ -163,8 +163,8 @@ TEST(CalculateCommands, AssumedFlowsWalkOnTheProgramsSequenceAndBalanceEveryNode
     for (int run = 0; run < 2; ++run) {
         ProgramSession session;
         session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
-        session.Keys({Calculate, 'a', KeyEnter, KeyEnter}).Run();
-        const int alert = session.WaitShowing(NoInconsistencies);
+        session.Keys({kCalculate, 'a', KeyEnter, KeyEnter}).Run();
+        const int alert = session.WaitShowing(kNoInconsistencies);
         ASSERT_GE(alert, 0);
         EXPECT_TRUE(ScreenShows(session.AtWait(alert + 1), "Flow Assumptions Made."));
         EXPECT_GE(FirstShowing(session.terminal.presented, "**** Following Pipe "), 0);
@@ -192,7 +192,7 @@ TEST(CalculateCommands, AssumedFlowsWalkOnTheProgramsSequenceAndBalanceEveryNode
 namespace pna {
 namespace {
 
-constexpr const char* Recalculate = "You must recalculate your system to reflect";
+constexpr const char* kRecalculate = "You must recalculate your system to reflect";
 
 // Swap Two Node Numbers with the two texts typed into its form.
 void ScriptSwap(ProgramSession& session, const std::string& a, const std::string& b) {
@@ -200,7 +200,7 @@ void ScriptSwap(ProgramSession& session, const std::string& a, const std::string
     session.app.net.nodes[2].elevation = 20;
     session.app.net.nodes[3].elevation = 30;
     session.app.net.nodes[4].elevation = 40;
-    session.Keys({Calculate, 'w'});
+    session.Keys({kCalculate, 'w'});
     session.terminal.Keys(a);
     session.Keys({KeyEnter});
     session.terminal.Keys(b);
@@ -219,7 +219,7 @@ TEST(SwapTwoNodesCommand, RoundsHalvesToEvenAndSwapsThroughTheWholeNetwork) {
         const Network before = session.app.net;
         session.Run();
         EXPECT_GE(session.WaitShowing("Input Information for Node Swap"), 0);
-        const int alert = session.WaitShowing(Recalculate);
+        const int alert = session.WaitShowing(kRecalculate);
         ASSERT_GE(alert, 0) << c.a;
         EXPECT_TRUE(ScreenShows(session.AtWait(alert), "use <Calculate> <Hardy Cross>."));
         const Network& net = session.app.net;
@@ -244,7 +244,7 @@ TEST(SwapTwoNodesCommand, NumbersThatNameNoPairOfNodesChangeNothingAndSayNothing
         ScriptSwap(session, a, b);
         const Network before = session.app.net;
         session.Run();
-        EXPECT_EQ(session.WaitShowing(Recalculate), -1) << a << " " << b;
+        EXPECT_EQ(session.WaitShowing(kRecalculate), -1) << a << " " << b;
         for (int n = 1; n <= before.nodeCount; ++n)
             EXPECT_EQ(session.app.net.nodes[n].elevation, before.nodes[n].elevation);
         for (int p = 1; p <= before.pipeCount; ++p)
@@ -257,7 +257,7 @@ TEST(SwapTwoNodesCommand, NumbersThatNameNoPairOfNodesChangeNothingAndSayNothing
 
 TEST(SwapTwoNodesCommand, WithoutNodesItPointsToTheInitialInformation) {
     ProgramSession session;
-    session.Keys({Calculate, 'w', KeyEnter}).Run();
+    session.Keys({kCalculate, 'w', KeyEnter}).Run();
     EXPECT_GE(session.WaitShowing("There is no initial information available to"), 0);
     EXPECT_EQ(session.WaitShowing("Input Information for Node Swap"), -1);
 }

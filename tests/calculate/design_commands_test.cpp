@@ -12,7 +12,7 @@ using testing::ProgramSession;
 using testing::ReadDesign;
 using testing::TestDataPath;
 
-const int Calculate = AltKey('c');
+const int kCalculate = AltKey('c');
 
 struct MenuCase {
     int accessKey;
@@ -28,7 +28,7 @@ TEST(DesignCommands, EachItemOpensItsTableAndCancelGoesBackToTheMainScreen) {
     for (const MenuCase& c : cases) {
         ProgramSession session;
         session.app.net = ReadDesign(TestDataPath("jeppson_3loop.pna"));
-        session.Keys({Calculate, c.accessKey, KeyEsc}).Run();
+        session.Keys({kCalculate, c.accessKey, KeyEsc}).Run();
         const int table = session.WaitShowing(c.header1);
         ASSERT_GE(table, 0) << c.header1;
         EXPECT_EQ(RowShowing(session.AtWait(table), c.header1), 3);
@@ -42,7 +42,7 @@ TEST(DesignCommands, APipeOfLengthZeroEndsInTheOneErrorAlert) {
     ProgramSession session;
     session.app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     session.app.net.pipes[2].length = 0;
-    session.Keys({Calculate, 'p', KeyEnter}).Run();
+    session.Keys({kCalculate, 'p', KeyEnter}).Run();
     const int alert = session.WaitShowing("A code  11 error occurred");
     ASSERT_GE(alert, 0);
     EXPECT_EQ(session.WaitShowing("Pipe  Node     Flow"), -1);

@@ -21,9 +21,9 @@ using testing::ReadDesign;
 using testing::ScriptedAnalysis;
 using testing::TestDataPath;
 
-constexpr const char* NoInconsistencies = "There are no inconsistencies found in your input data.";
-constexpr const char* Unbalanced = "Your Input Flows do not Add to 0";
-constexpr const char* Recalculate = "Should Flow Assumptions Be Recalculated?";
+constexpr const char* kNoInconsistencies = "There are no inconsistencies found in your input data.";
+constexpr const char* kUnbalanced = "Your Input Flows do not Add to 0";
+constexpr const char* kRecalculate = "Should Flow Assumptions Be Recalculated?";
 constexpr int kLabelWidth = 51;
 
 Network Solved(Network net) {
@@ -93,7 +93,7 @@ TEST_F(DesignRoutinesTest, PipeDesignCalculatesTheChangedDiameterAndContinueKeep
     Drive([&] { PipeDesign(app); });
 
     EXPECT_TRUE(ShowsLabels(Wait(0), before));
-    const int alert = FirstWait(NoInconsistencies);
+    const int alert = FirstWait(kNoInconsistencies);
     ASSERT_GT(alert, 0);
     const CellScreen& again = Wait(alert + 1);
     EXPECT_TRUE(ShowsLabels(again, PipeDesignTable.build(expected)));
@@ -120,7 +120,7 @@ TEST_F(DesignRoutinesTest, AMetricDesignIsSolvedAndShownInItsOwnUnits) {
     Continue();
     Drive([&] { PipeDesign(app); });
 
-    const int alert = FirstWait(NoInconsistencies);
+    const int alert = FirstWait(kNoInconsistencies);
     ASSERT_GT(alert, 0);
     EXPECT_EQ(RowShowing(Wait(alert + 1),
                          " #  From To   (cms)     (Mtrs)        Slope %       (Mtrs)    (cm)    C"),
@@ -218,7 +218,7 @@ TEST_F(DesignRoutinesTest, NodeLocationMovesANodeAndTheSolverTakesTheLengthsFrom
     Drive([&] { NodeLocationDesign(app); });
 
     ExpectSameResults(app.net, expected);
-    const int alert = FirstWait(NoInconsistencies);
+    const int alert = FirstWait(kNoInconsistencies);
     ASSERT_GT(alert, 0);
     EXPECT_TRUE(ShowsLabels(Wait(alert + 1), NodeLocationTable.build(expected)));
 }
@@ -244,16 +244,16 @@ TEST_F(NodeFlowDesignTest, ReturnToEditWritesTheTableButComputesNothing) {
     Drive([&] { NodeFlowDesign(app); });
 
     const CellScreen& alert = Wait(0);
-    EXPECT_EQ(RowShowing(alert, Unbalanced), 9);
+    EXPECT_EQ(RowShowing(alert, kUnbalanced), 9);
     EXPECT_EQ(RowShowing(alert, "Any Caclulation Will Be in Error."), 10);
     EXPECT_EQ(RowShowing(alert, "< Return To Edit >"), 15);
     EXPECT_EQ(RowShowing(alert, "< Calculate >"), 15);
     // Calculate wrote the table and showed it again: no question, no solve.
     ExpectSameResults(app.net, expected);
-    EXPECT_EQ(FirstWait(Recalculate), -1);
-    EXPECT_EQ(FirstWait(NoInconsistencies), -1);
+    EXPECT_EQ(FirstWait(kRecalculate), -1);
+    EXPECT_EQ(FirstWait(kNoInconsistencies), -1);
     EXPECT_EQ(WaitsShowing("Connected Pipes"), Waits() - 1);
-    EXPECT_EQ(WaitsShowing(Unbalanced), 1);
+    EXPECT_EQ(WaitsShowing(kUnbalanced), 1);
     EXPECT_TRUE(terminal.Empty());
 }
 
@@ -265,9 +265,9 @@ TEST_F(NodeFlowDesignTest, CalculateOnTheUnbalancedAlertLetsTheTableAsk) {
     terminal.Key(KeyEnter);              // the balance tested again: "Return To Edit"
     terminal.Key(KeyEsc);
     Drive([&] { NodeFlowDesign(app); });
-    const int question = FirstWait(Recalculate);
+    const int question = FirstWait(kRecalculate);
     ASSERT_GT(question, 0);
-    EXPECT_GT(FirstWait(Unbalanced, question), question);
+    EXPECT_GT(FirstWait(kUnbalanced, question), question);
     EXPECT_TRUE(terminal.Empty());
 }
 
@@ -277,11 +277,11 @@ TEST_F(NodeFlowDesignTest, NoComputesNothing) {
     terminal.Key(KeyTab).Key(KeyEnter);  // "No"
     terminal.Key(KeyEsc);
     Drive([&] { NodeFlowDesign(app); });
-    const int question = FirstWait(Recalculate);
+    const int question = FirstWait(kRecalculate);
     ASSERT_GT(question, 0);
-    EXPECT_EQ(RowShowing(Wait(question), Recalculate), 9);
+    EXPECT_EQ(RowShowing(Wait(question), kRecalculate), 9);
     EXPECT_EQ(RowShowing(Wait(question), "< Yes >"), 11);
-    EXPECT_EQ(FirstWait(NoInconsistencies), -1);
+    EXPECT_EQ(FirstWait(kNoInconsistencies), -1);
     ExpectSameResults(app.net, before);
     EXPECT_TRUE(ShowsLabels(terminal.screensAtWait.back(), NodeFlowTable.build(before)));
 }
@@ -293,7 +293,7 @@ TEST_F(NodeFlowDesignTest, YesMakesNewAssumedFlowsAndSolves) {
     {
         ScriptedAnalysis analysis;
         RandomSource random;
-        ASSERT_EQ(MakeAssumedFlows(expected, analysis, analysis, random), -1);
+        ASSERT_EQ(MakeAssumedFlows(expected, analysis, analysis, random), AssumedFlowsResult::Made);
         HardyCross(expected, analysis, analysis);
     }
     Down(4);
@@ -308,7 +308,7 @@ TEST_F(NodeFlowDesignTest, YesMakesNewAssumedFlowsAndSolves) {
     terminal.Key(KeyEnter);  // the solver's consistency alert
     Continue();
     Drive([&] { NodeFlowDesign(app); });
-    EXPECT_EQ(WaitsShowing(NoInconsistencies), 2);
+    EXPECT_EQ(WaitsShowing(kNoInconsistencies), 2);
     ExpectSameResults(app.net, expected);
     EXPECT_TRUE(terminal.Empty());
 }

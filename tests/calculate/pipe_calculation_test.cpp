@@ -1,13 +1,14 @@
 #include "calculate/pipe_calculation.hpp"
+#include "support/test_app.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/capture_printer.hpp"
+#include "support/capture_printer.hpp"
+#include "support/scripted_terminal.hpp"
 #include "toolkit/cp437.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
@@ -16,12 +17,11 @@ class PipeCalculationSheet : public ::testing::Test {
   protected:
     PipeCalculationSheet() {
         app.net.units = UnitState{"English", "Feet", "cfs", "in", 4.728f, 1e-5f};
-        app.printer = std::make_unique<CapturePrinter>();
     }
-    CapturePrinter& printer() { return static_cast<CapturePrinter&>(*app.printer); }
+    CapturePrinter& printer() { return app.capture; }
 
     ScriptedTerminal terminal;
-    App app{terminal};
+    TestApp app{terminal};
 };
 
 TEST_F(PipeCalculationSheet, EightLinesAndAFormFeedOnThePrinter) {

@@ -1,19 +1,20 @@
 #include "calculate/routines_commands.hpp"
+#include "support/test_app.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/capture_printer.hpp"
 #include "shell/program_session.hpp"
+#include "support/capture_printer.hpp"
 
 namespace pna {
 namespace {
 
 using testing::ProgramSession;
 
-const int Routines = AltKey('r');
+const int kRoutines = AltKey('r');
 
 UnitState English() {
     return UnitState{"English", "Feet", "cfs", "in", 4.728f, 1e-5f};
@@ -29,10 +30,8 @@ std::vector<std::string> Sheet(char item, const UnitState& units,
                                std::vector<std::string>* formRows = nullptr) {
     ProgramSession session;
     session.app.net.units = units;
-    auto printer = std::make_unique<CapturePrinter>();
-    CapturePrinter& captured = *printer;
-    session.app.printer = std::move(printer);
-    session.Keys({Routines, item});
+    CapturePrinter& captured = session.app.capture;
+    session.Keys({kRoutines, item});
     for (const std::string& field : fields) {
         session.terminal.Keys(field);
         session.Keys({KeyEnter});
@@ -108,7 +107,7 @@ TEST(HeadlossCalculate, MetricLabelsAndMetricValues) {
 
 TEST(FlowRateCalculate, WithoutAUnitSystemTheUnitsAreChosenFirst) {
     ProgramSession session;
-    session.Keys({Routines, 'f', KeyTab, KeyEnter, KeyEsc}).Run();  // "Metric", then cancel
+    session.Keys({kRoutines, 'f', KeyTab, KeyEnter, KeyEsc}).Run();  // "Metric", then cancel
     const int units = session.WaitShowing("What units do you wish to use?");
     ASSERT_GE(units, 0);
     const int form = session.WaitShowing("Input Information for Flow Rate Calculation");
@@ -139,11 +138,9 @@ TEST(FlowRateCalculate, NoHeadLossNoFlow) {
 TEST(HeadlossCalculate, ANegativeValueEndsInTheErrorReportWithoutASheet) {
     ProgramSession session;
     session.app.net.units = English();
-    auto printer = std::make_unique<CapturePrinter>();
-    CapturePrinter& captured = *printer;
-    session.app.printer = std::move(printer);
-    session.Keys(
-        {Routines, 'h', KeyEnter, '-', '1', '2', KeyEnter, KeyEnter, KeyEnter, KeyEnter, KeyEnter});
+    CapturePrinter& captured = session.app.capture;
+    session.Keys({kRoutines, 'h', KeyEnter, '-', '1', '2', KeyEnter, KeyEnter, KeyEnter, KeyEnter,
+                  KeyEnter});
     session.Run();
     EXPECT_GE(session.WaitShowing("A code  5 error occurred"), 0);
     EXPECT_EQ(session.WaitShowing("Where would like data printed?"), -1);
@@ -153,7 +150,7 @@ TEST(HeadlossCalculate, ANegativeValueEndsInTheErrorReportWithoutASheet) {
 TEST(HeadlossCalculate, CancelledFormWritesNothing) {
     ProgramSession session;
     session.app.net.units = English();
-    session.Keys({Routines, 'h', KeyEsc}).Run();
+    session.Keys({kRoutines, 'h', KeyEsc}).Run();
     EXPECT_GE(session.WaitShowing("Input Information for Headloss Calculation"), 0);
     EXPECT_EQ(session.WaitShowing("Where would like data printed?"), -1);
 }

@@ -6,12 +6,17 @@ node in their middle, which makes 151 nodes and 200 pipes. Node 1 (a corner)
 supplies what every other grid corner draws; the assumed flows are a spanning
 tree's plus a different clockwise circulation around each loop, so continuity
 holds and no loop starts without flow.
+
+With --plain it writes plain_grid.pna instead: the same 10 x 5 grid without
+the middle nodes (66 nodes, 115 pipes, loops of four pipes).
 """
+import sys
 from collections import deque
 
 COLS, ROWS = 10, 5
 DX, DY = 1000.0, 800.0
-SPLIT_LIMIT = 85
+PLAIN = "--plain" in sys.argv[1:]
+SPLIT_LIMIT = 0 if PLAIN else 85
 
 
 def main():
@@ -44,7 +49,8 @@ def main():
         for u, v in zip(chain, chain[1:]):
             pipes.append((node(*u), node(*v)))
             side_pipes[(a, b)].append(len(pipes))
-    assert len(nodes) == 151 and len(pipes) == 200, (len(nodes), len(pipes))
+    expected = (66, 115) if PLAIN else (151, 200)
+    assert (len(nodes), len(pipes)) == expected, (len(nodes), len(pipes))
 
     def walk(a, b):  # signed pipes going from grid point a to neighbour b
         if (a, b) in side_pipes:
@@ -100,7 +106,8 @@ def main():
     for n in range(1, len(nodes) + 1):
         lines += [0, round(inflow[n], 6)]
     lines.append(300)
-    with open("capacity_grid.pna", "w", newline="") as out:
+    name = "plain_grid.pna" if PLAIN else "capacity_grid.pna"
+    with open(name, "w", newline="") as out:
         for value in lines:
             text = value if isinstance(value, str) else f"{value:g}"
             if not isinstance(value, str) and not text.startswith("-"):

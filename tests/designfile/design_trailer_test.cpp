@@ -21,7 +21,7 @@ Network ExampleWithTrailer() {
     return net;
 }
 
-constexpr const char* ExampleTrailer =
+constexpr const char* kExampleTrailer =
     "PNA TRAILER 1\r\n"
     "lengths as-entered\r\n"
     "node-id 1 R1\r\n"
@@ -37,7 +37,7 @@ TEST(DesignTrailer, ADesignWithoutNewDataWritesTodaysFile) {
 
 TEST(DesignTrailer, TheSettingAndTheIdsFollowTheLayoutAndReadBack) {
     const Network net = ExampleWithTrailer();
-    EXPECT_EQ(DesignFileText(net), ExampleDesignFile() + ExampleTrailer);
+    EXPECT_EQ(DesignFileText(net), ExampleDesignFile() + kExampleTrailer);
     Network back;
     back.ids.pipes[2] = "stale";  // nothing of an earlier design's IDs stays
     ReadDesignFile(DesignFileText(net), back);

@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "app/capture_printer.hpp"
 #include "designfile/design_file.hpp"
 #include "designfile/whole_file.hpp"
 #include "faults/failing_io.hpp"
 #include "shell/command_loop.hpp"
+#include "support/capture_printer.hpp"
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
@@ -55,8 +56,7 @@ class IoFaults : public ::testing::Test {
         terminal.Key(KeyCtrlX);
         Outcome run;
         {
-            App app(terminal);
-            app.printer = std::make_unique<CapturePrinter>();
+            TestApp app(terminal);
             app.net = network;
             try {
                 StartUp(app);

@@ -16,8 +16,8 @@
 namespace {
 
 // "%", a grown mantissa and a three-digit exponent with its sign and letter.
-constexpr size_t MaxGrowthPerValue = 32;
-constexpr size_t MaxNumberText = 14;  // "-1.234568E+07" and one more
+constexpr size_t kMaxGrowthPerValue = 32;
+constexpr size_t kMaxNumberText = 14;  // "-1.234568E+07" and one more
 
 bool IsFinite(const pna::TemplateValue& value) {
     if (const float* single = std::get_if<float>(&value)) return std::isfinite(*single);
@@ -40,7 +40,7 @@ void CheckNumberText(const pna::TemplateValue& value) {
     std::string text;
     if (const int16_t* integer = std::get_if<int16_t>(&value)) text = pna::NumberText(*integer);
     if (const float* single = std::get_if<float>(&value)) text = pna::NumberText(*single);
-    if (text.size() > MaxNumberText) std::abort();
+    if (text.size() > kMaxNumberText) std::abort();
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         return 0;
     }
     if (!allFinite) std::abort();  // a NaN or infinity must never be laid out
-    if (text.size() > std::max<size_t>(values.size(), 1) * (templ.size() + MaxGrowthPerValue))
+    if (text.size() > std::max<size_t>(values.size(), 1) * (templ.size() + kMaxGrowthPerValue))
         std::abort();
     return 0;
 }

@@ -13,8 +13,9 @@
 
 #include "app/app.hpp"
 #include "model/run_time_error.hpp"
+#include "support/scripted_terminal.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 #include "ui/dialogs.hpp"
 
 namespace {
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (int i = 0; i < downs; ++i)
         terminal.Key(pna::KeyDown);
     terminal.Key(pna::KeyEnter).Key(pna::KeyEnter).Key(pna::KeyEnter);
-    pna::App app(terminal);
+    pna::TestApp app(terminal);
     app.tk.InitWindows();
     try {
         pna::ShowHelpFile(app, HelpFile());

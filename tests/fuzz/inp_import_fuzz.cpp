@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(pna::AllFinite(design.net));
     pna::Network checked = design.net;
     NoFindings answer;
-    pna::CheckInputConsistency(checked, answer, answer);
+    static_cast<void>(pna::CheckInputConsistency(checked, answer, answer));
     try {
         const pna::Network again = pna::ImportInp(pna::InpText(design.net), "again.inp").net;
         Require(again == design.net);

@@ -19,8 +19,8 @@
 namespace pna {
 namespace {
 
-constexpr int NodeColor = 5;
-constexpr int PipeColor = 10;
+constexpr int kNodeColor = 5;
+constexpr int kPipeColor = 10;
 
 bool IsGradeColor(int color) {
     return color == 8 || color == 9;
@@ -69,20 +69,20 @@ TEST(NetworkPlot, TheSquareFillsTheWindowWithATenthAroundAndLabelsItsFarCornerAt
     const std::vector<RecordedText> expected = {
         {1, 20, 1, "Graphics Representation of Network"},
         {2, 20, 1, "Lines represent Hydraulic Grade in Feet"},
-        {41, 8, NodeColor, "N1"},
-        {41, 74, NodeColor, "N2"},
-        {5, 74, NodeColor, "N3"},
-        {5, 8, NodeColor, "N4"},
-        {41, 41, PipeColor, "P1"},  // the midpoints of the sides
-        {23, 74, PipeColor, "P2"},
-        {5, 41, PipeColor, "P3"},
-        {23, 8, PipeColor, "P4"},
+        {41, 8, kNodeColor, "N1"},
+        {41, 74, kNodeColor, "N2"},
+        {5, 74, kNodeColor, "N3"},
+        {5, 8, kNodeColor, "N4"},
+        {41, 41, kPipeColor, "P1"},  // the midpoints of the sides
+        {23, 74, kPipeColor, "P2"},
+        {5, 41, kPipeColor, "P3"},
+        {23, 8, kPipeColor, "P4"},
     };
     EXPECT_EQ(screen.texts, expected);
     ASSERT_EQ(screen.circles.size(), 4u);
     for (const RecordedCircle& circle : screen.circles) {
         EXPECT_EQ(circle.radius, 2.f);  // a fifth of the margin
-        EXPECT_EQ(circle.color, NodeColor);
+        EXPECT_EQ(circle.color, kNodeColor);
     }
     EXPECT_EQ(screen.circles[2].x, 100);
     EXPECT_EQ(screen.circles[2].y, 100);
@@ -91,14 +91,14 @@ TEST(NetworkPlot, TheSquareFillsTheWindowWithATenthAroundAndLabelsItsFarCornerAt
     EXPECT_EQ(screen.lines[1].y1, 0);
     EXPECT_EQ(screen.lines[1].x2, 100);
     EXPECT_EQ(screen.lines[1].y2, 100);
-    EXPECT_EQ(screen.lines[1].color, PipeColor);
+    EXPECT_EQ(screen.lines[1].color, kPipeColor);
 }
 
 TEST(NetworkPlot, OnTheFrameTheSquareIsCyanWithItsPipesAndItsLabels) {
     FrameGraphics graphics;
     ASSERT_TRUE(DrawNetworkPlot(Square(0, 0, 0, 0), graphics));
     const std::vector<TextLabel>& labels = graphics.labels();
-    EXPECT_NE(std::find(labels.begin(), labels.end(), TextLabel{5, 74, NodeColor, "N3"}),
+    EXPECT_NE(std::find(labels.begin(), labels.end(), TextLabel{5, 74, kNodeColor, "N3"}),
               labels.end());
     const Frame& frame = graphics.frame();
     EXPECT_EQ(frame.At(2, 2), 3);
@@ -108,20 +108,20 @@ TEST(NetworkPlot, OnTheFrameTheSquareIsCyanWithItsPipesAndItsLabels) {
         const PixelPoint at = mapping.ToPixel(x, y);
         EXPECT_EQ(
             frame.At(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))),
-            PipeColor)
+            kPipeColor)
             << x << ", " << y;
     }
 }
 
 TEST(NetworkPlot, NodesAndPipesAreLabelledByTheirTemplatesAndGradesByThreeDigits) {
     const RecordingGraphicsScreen screen = Drawn(Ladder());
-    const std::vector<RecordedText> nodes = screen.TextsIn(NodeColor);
-    const std::vector<RecordedText> pipes = screen.TextsIn(PipeColor);
+    const std::vector<RecordedText> nodes = screen.TextsIn(kNodeColor);
+    const std::vector<RecordedText> pipes = screen.TextsIn(kPipeColor);
     ASSERT_EQ(nodes.size(), 12u);
     ASSERT_EQ(pipes.size(), 16u);
-    EXPECT_EQ(nodes[6], (RecordedText{5, 8, NodeColor, "N7"}));
-    EXPECT_EQ(nodes[11], (RecordedText{5, 74, NodeColor, "N12"}));
-    EXPECT_EQ(pipes[2], (RecordedText{41, 41, PipeColor, "P3"}));
+    EXPECT_EQ(nodes[6], (RecordedText{5, 8, kNodeColor, "N7"}));
+    EXPECT_EQ(nodes[11], (RecordedText{5, 74, kNodeColor, "N12"}));
+    EXPECT_EQ(pipes[2], (RecordedText{41, 41, kPipeColor, "P3"}));
     EXPECT_EQ(pipes[11].text, "P12");
     // Level 95 crosses the middle loop at x = 50, from the bottom to the top.
     const std::vector<RecordedText> grades = GradeLabels(screen);

@@ -30,12 +30,12 @@ TEST(HeadlessAnalysis, ADesignIsCheckedGivenAssumedFlowsAndSolved) {
          {"jeppson_2loop.pna", "jeppson_2loop_metric.pna", "jeppson_3loop.pna"}) {
         Network net = Design(file);
         ScriptedAnalysis check;
-        EXPECT_EQ(CheckInputConsistency(net, check, check), 0) << file;
+        EXPECT_EQ(CheckInputConsistency(net, check, check), CheckResult::Passed) << file;
         EXPECT_EQ(check.events, std::vector<std::string>{"check passed"}) << file;
 
         ScriptedAnalysis walks;
         RandomSource random;
-        ASSERT_EQ(MakeAssumedFlows(net, walks, walks, random), -1) << file;
+        ASSERT_EQ(MakeAssumedFlows(net, walks, walks, random), AssumedFlowsResult::Made) << file;
         EXPECT_FALSE(walks.steps.empty()) << file;
         EXPECT_EQ(walks.events.back(), "flows assumed") << file;
 
@@ -77,10 +77,10 @@ TEST(HeadlessAnalysis, AFindingIsAnsweredWithoutAScreen) {
         Network copy = net;
         ScriptedAnalysis run;
         run.answers = {answer};
-        const int16_t status = CheckInputConsistency(copy, run, run);
+        const CheckResult status = CheckInputConsistency(copy, run, run);
         ASSERT_EQ(run.findings.size(), 1u);
         EXPECT_EQ(std::get<ReferenceNodeNotSupplying>(run.findings[0]).supplyNode, 6);
-        EXPECT_EQ(status, answer == Answer::Correct ? 0 : -1);
+        EXPECT_EQ(status, answer == Answer::Correct ? CheckResult::Passed : CheckResult::Stopped);
         EXPECT_EQ(copy.nodes[1].inflow, answer == Answer::Correct ? 10 : -5);
     }
 }

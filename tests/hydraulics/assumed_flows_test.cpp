@@ -33,7 +33,7 @@ TEST(AssumedFlows, OnePipeCarriesTheSupplyEitherWay) {
         net.nodes[2].inflow = -10;
         ScriptedAnalysis run;
         RandomSource random;
-        EXPECT_EQ(MakeAssumedFlows(net, run, run, random), -1);
+        EXPECT_EQ(MakeAssumedFlows(net, run, run, random), AssumedFlowsResult::Made);
         EXPECT_EQ(net.pipes[1].assumedFlow, reversed ? -10 : 10);
         ASSERT_EQ(run.steps.size(), 1u);
         EXPECT_EQ((std::vector{run.steps[0].pipe, run.steps[0].from, run.steps[0].to}),
@@ -48,7 +48,7 @@ TEST(AssumedFlows, EveryNodeBalancesAndTheSequenceRepeatsFromStartUp) {
     Network again = net;
     ScriptedAnalysis run;
     RandomSource random;
-    ASSERT_EQ(MakeAssumedFlows(net, run, run, random), -1);
+    ASSERT_EQ(MakeAssumedFlows(net, run, run, random), AssumedFlowsResult::Made);
     for (int n = 1; n <= net.nodeCount; ++n)
         EXPECT_NEAR(Imbalance(net, n), 0, 0.001 + 1e-5) << n;
     Network second = net;
@@ -77,7 +77,7 @@ TEST(AssumedFlows, EachStepNamesThePipeFollowedAndTheFlowLeft) {
     net.nodes[3].inflow = -6;
     ScriptedAnalysis run;
     RandomSource random;
-    ASSERT_EQ(MakeAssumedFlows(net, run, run, random), -1);
+    ASSERT_EQ(MakeAssumedFlows(net, run, run, random), AssumedFlowsResult::Made);
     ASSERT_FALSE(run.steps.empty());
     EXPECT_EQ(run.steps[0].from, 1);
     for (std::size_t i = 1; i < run.steps.size(); ++i)
@@ -134,7 +134,7 @@ TEST(AssumedFlows, WalksThatCannotEndStopWithTheAlert) {
         const Network before = net;
         ScriptedAnalysis run;
         RandomSource random;
-        EXPECT_EQ(MakeAssumedFlows(net, run, run, random), 0) << c.what;
+        EXPECT_EQ(MakeAssumedFlows(net, run, run, random), AssumedFlowsResult::Stopped) << c.what;
         ASSERT_EQ(run.findings.size(), 1u) << c.what;
         EXPECT_EQ(run.FindingTexts()[0],
                   "Your assumed flows are not converging.|This is most likely due to redundant "
@@ -161,7 +161,7 @@ TEST(AssumedFlows, AnAbandonedCheckChangesNothing) {
     net.nodes[1].inflow = 10;  // does not balance
     ScriptedAnalysis run;
     RandomSource random;
-    EXPECT_EQ(MakeAssumedFlows(net, run, run, random), 0);
+    EXPECT_EQ(MakeAssumedFlows(net, run, run, random), AssumedFlowsResult::Stopped);
     EXPECT_EQ(net.pipes[1].assumedFlow, 3);
     EXPECT_TRUE(run.steps.empty());
 }

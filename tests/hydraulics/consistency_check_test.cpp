@@ -20,7 +20,7 @@ bool StartsWith(const std::string& text, const std::string& start) {
 TEST(ConsistencyCheck, ACleanNetworkShowsOnlyTheAllClear) {
     Network net = SquareNetwork();
     ScriptedAnalysis run;
-    EXPECT_EQ(CheckInputConsistency(net, run, run), 0);
+    EXPECT_EQ(CheckInputConsistency(net, run, run), CheckResult::Passed);
     EXPECT_TRUE(run.findings.empty());
     EXPECT_EQ(run.events, std::vector<std::string>{"check passed"});
 }
@@ -28,14 +28,14 @@ TEST(ConsistencyCheck, ACleanNetworkShowsOnlyTheAllClear) {
 TEST(ConsistencyCheck, InflowsMustBeEnteredAndBalanceWithinOneTenThousandth) {
     struct Case {
         std::vector<float> inflows;
-        int status;
+        CheckResult status;
         const char* alertStart;
     };
     const Case cases[] = {
-        {{10, -4, -5.9995f, 0}, 0, nullptr},
-        {{10, -4, -5.99f, 0}, -1, "Your Node Inflow and Outflow do not balance|"},
-        {{0, -4, 0, -1}, -1, "Your Node Inflows have not been entered.|"},
-        {{0, 0, 0, 0}, -1, "Your Node Inflows have not been entered.|"},
+        {{10, -4, -5.9995f, 0}, CheckResult::Passed, nullptr},
+        {{10, -4, -5.99f, 0}, CheckResult::Stopped, "Your Node Inflow and Outflow do not balance|"},
+        {{0, -4, 0, -1}, CheckResult::Stopped, "Your Node Inflows have not been entered.|"},
+        {{0, 0, 0, 0}, CheckResult::Stopped, "Your Node Inflows have not been entered.|"},
     };
     for (const Case& c : cases) {
         Network net = SquareNetwork();
@@ -74,7 +74,7 @@ TEST(ConsistencyCheck, NodeOneIsSwappedWithTheLastSupplyNodeOnCorrect) {
         net.nodes[7].elevation = 77;
         ScriptedAnalysis run;
         run.answers = {answer};
-        const int16_t status = CheckInputConsistency(net, run, run);
+        const CheckResult status = CheckInputConsistency(net, run, run);
         const std::string text = run.FindingTexts().at(0);
         EXPECT_TRUE(text.ends_with("|Node 1 and Node  7")) << text;
         EXPECT_EQ(std::get<ReferenceNodeNotSupplying>(run.findings[0]).supplyNode, 7);
@@ -82,14 +82,14 @@ TEST(ConsistencyCheck, NodeOneIsSwappedWithTheLastSupplyNodeOnCorrect) {
                                OfferedAnswers(run.findings[0]).end())),
                   (std::vector{Answer::Cancel, Answer::Correct}));
         if (answer == Answer::Correct) {
-            EXPECT_EQ(status, 0);
+            EXPECT_EQ(status, CheckResult::Passed);
             EXPECT_EQ(net.nodes[1].inflow, 2);
             EXPECT_EQ(net.nodes[1].elevation, 77);
             EXPECT_EQ(net.nodes[7].inflow, -3);
             EXPECT_EQ(net.pipes[7].toNode, 7);  // the loop runs on the renumbered nodes
             EXPECT_EQ(run.events, std::vector<std::string>{"check passed"});
         } else {
-            EXPECT_EQ(status, -1);
+            EXPECT_EQ(status, CheckResult::Stopped);
             EXPECT_EQ(net.nodes[1].inflow, -3);
             EXPECT_EQ(run.findings.size(), 1u);
             EXPECT_TRUE(run.events.empty());
@@ -120,7 +120,7 @@ TEST(ConsistencyCheck, ASharedPipeOfOneSignIsFlippedInTheChosenLoop) {
         Network net = TwoLoops(3);
         ScriptedAnalysis run;
         run.answers = {answer};
-        const int16_t status = CheckInputConsistency(net, run, run);
+        const CheckResult status = CheckInputConsistency(net, run, run);
         EXPECT_EQ(run.FindingTexts().at(0),
                   "Pipe  3 is inconsistent in sign|between loop  1 and  2.|You can switch the "
                   "sign in either loop|or cancel and return to modify your design.|");
@@ -128,7 +128,8 @@ TEST(ConsistencyCheck, ASharedPipeOfOneSignIsFlippedInTheChosenLoop) {
         EXPECT_EQ((std::vector{finding.pipe, finding.firstLoop, finding.otherLoop}),
                   (std::vector{3, 1, 2}));
         // Flipping the entry of loop 1 breaks that loop's chain; loop 2's closes both.
-        EXPECT_EQ(status, answer == Answer::ChangeOtherLoop ? 0 : -1);
+        EXPECT_EQ(status,
+                  answer == Answer::ChangeOtherLoop ? CheckResult::Passed : CheckResult::Stopped);
         EXPECT_EQ(run.findings.size() > 1, answer == Answer::ChangeFirstLoop);
         EXPECT_EQ(run.events.size(), answer == Answer::ChangeOtherLoop ? 1u : 0u);
         EXPECT_EQ(net.loops[1].entries[2], answer == Answer::ChangeFirstLoop ? -3 : 3);
@@ -150,7 +151,7 @@ TEST(ConsistencyCheck, OneChainAlertPerBrokenJointIncludingTheLastToTheFirst) {
     net.loops[1].entries[4] = -3;
     ScriptedAnalysis run;
     run.answers = {Answer::Closed, Answer::EditPipes, Answer::EditBoth};
-    EXPECT_EQ(CheckInputConsistency(net, run, run), -1);
+    EXPECT_EQ(CheckInputConsistency(net, run, run), CheckResult::Stopped);
     const std::vector<std::string> texts = run.FindingTexts();
     ASSERT_EQ(texts.size(), 3u);  // 2/-4, -4/-3 and -3 back to 1 are broken
     EXPECT_EQ(texts[0],
@@ -177,7 +178,7 @@ TEST(ConsistencyCheck, ChainFindingsClosedWithoutAButtonChangeNothingAndEndTheCh
     const Network before = net;
     ScriptedAnalysis run;
     // The loops do not close: no all-clear, and no solve may follow.
-    EXPECT_EQ(CheckInputConsistency(net, run, run), -1);
+    EXPECT_EQ(CheckInputConsistency(net, run, run), CheckResult::Stopped);
     ASSERT_EQ(run.findings.size(), 2u);  // both joints are still shown
     EXPECT_TRUE(std::holds_alternative<LoopChainBroken>(run.findings[1]));
     EXPECT_TRUE(run.events.empty());
@@ -208,7 +209,7 @@ TEST(ConsistencyCheck, AnEntryThatNamesNoPipeIsItsOwnFinding) {
             net.loops[1].entries[3] = c.entry;  // in place of -3
             ScriptedAnalysis run;
             run.answers = {answer};
-            EXPECT_EQ(CheckInputConsistency(net, run, run), -1) << c.what;
+            EXPECT_EQ(CheckInputConsistency(net, run, run), CheckResult::Stopped) << c.what;
             // Its joints are left to it: the other joints of the loop close.
             ASSERT_EQ(run.findings.size(), 1u) << c.what;
             EXPECT_EQ(run.FindingTexts()[0], c.text) << c.what;

@@ -23,7 +23,7 @@ using testing::TestDataPath;
 // Published balanced flows (cfs) of the textbook networks. The program's
 // constants (4.728, 1.85, 4.87) differ a little from the source's (4.73,
 // 1.8519, 4.8704), so they agree to about 0.02 % of the largest flow.
-constexpr double PublishedAgreement = 0.00025;
+constexpr double kPublishedAgreement = 0.00025;
 
 // A run that must stop with `end` before its passes, after at least one
 // finding, leaving the network as it was; returns its summary.
@@ -65,7 +65,7 @@ TEST(HardyCross, WorkedExamplesAgreeWithThePublishedFlows) {
         const double largest = example.flows[0] * example.flowScale;
         for (std::size_t p = 0; p < example.flows.size(); ++p) {
             EXPECT_NEAR(net.pipes[static_cast<int>(p) + 1].calculatedFlow,
-                        example.flows[p] * example.flowScale, PublishedAgreement * largest)
+                        example.flows[p] * example.flowScale, kPublishedAgreement * largest)
                 << example.file << " pipe " << p + 1;
         }
     }

@@ -13,14 +13,14 @@
 namespace pna {
 namespace {
 
-constexpr float HeadCoefficient = 4.728f;
+constexpr float kHeadCoefficient = 4.728f;
 
 TEST(HazenWilliams, TheTwoNetworkFormsDifferByTheirConstants) {
     // 1000 ft of 12 in pipe, C 100, 1 cfs.
     EXPECT_NEAR(PipeHeadLoss(1, 1000, 12, 100), 0.94176, 0.000005);
-    EXPECT_NEAR(PipeResistance(1000, 12, 100, HeadCoefficient), 0.94336, 0.000005);
+    EXPECT_NEAR(PipeResistance(1000, 12, 100, kHeadCoefficient), 0.94336, 0.000005);
     // Both are evaluated in double and stored once as floats.
-    EXPECT_EQ(PipeResistance(1000, 12, 100, HeadCoefficient),
+    EXPECT_EQ(PipeResistance(1000, 12, 100, kHeadCoefficient),
               static_cast<float>(double{4.728f} * 1000 / std::pow(100.0, double{1.85f})));
 }
 
@@ -44,7 +44,7 @@ TEST(HazenWilliams, PowersRememberedInARunGiveTheValuesTakenAfresh) {
     RelationPowers powers;
     for (const PipeCase& pipe : pipes) {
         const auto resistance = [&](auto&... memo) {
-            return PipeResistance(pipe.length, pipe.diameter, pipe.hwC, HeadCoefficient, memo...);
+            return PipeResistance(pipe.length, pipe.diameter, pipe.hwC, kHeadCoefficient, memo...);
         };
         const auto headLoss = [&](auto&... memo) {
             return PipeHeadLoss(pipe.flow, pipe.length, pipe.diameter, pipe.hwC, memo...);

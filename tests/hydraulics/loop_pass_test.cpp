@@ -94,8 +94,8 @@ void Circulate(Network& net, int k, float c) {
 // A design changed so that its assumed flows still balance at every node:
 // flows and inflows scaled together (from flows near the smallest subnormal
 // to flows whose powers overflow), pipes turned round, circulations added
-// (one of them stopping a pipe), and sometimes the diameters shrunk, so that
-// K reaches towards the float range.
+// (one of them stopping a pipe, whose flow may then be -0), and sometimes the diameters shrunk, so
+// that K reaches towards the float range.
 Network Variant(const Network& design, std::mt19937& random) {
     static constexpr float Scales[] = {1,     0.5f,  3,     1e-3f,  1e3f,   1e-6f,  1e6f,   1e12f,
                                        1e18f, 1e21f, 1e25f, 1e-20f, 1e-30f, 1e-36f, 1e-38f, 1e-40f};
@@ -121,11 +121,15 @@ Network Variant(const Network& design, std::mt19937& random) {
     }
     for (int i = odds(random); i > 0; --i)
         Circulate(net, anyLoop(random), scale * circulation(random));
-    if (odds(random) < 2) {
+    if (odds(random) < 3) {
         const int k = anyLoop(random);
-        const float first = net.loops[k].entries[1];
-        const float q = net.pipes[LoopEntryPipe(first)].assumedFlow;
-        Circulate(net, k, first < 0 ? q : -q);  // the loop's first pipe stops
+        const Loop& loop = net.loops[k];
+        const float entry =
+            loop.entries[std::uniform_int_distribution<int>(1, loop.entryCount)(random)];
+        const float q = net.pipes[LoopEntryPipe(entry)].assumedFlow;
+        Circulate(net, k, entry < 0 ? q : -q);  // one of the loop's pipes stops
+        // Turned round, its flow of 0 is -0.
+        if (odds(random) < 4) TurnPipe(net, LoopEntryPipe(entry));
     }
     return net;
 }
@@ -134,7 +138,7 @@ TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
     constexpr int VariantsPerDesign = 300;
     std::mt19937 random(12);
     for (const char* file : {"jeppson_2loop.pna", "jeppson_2loop_metric.pna", "jeppson_3loop.pna",
-                             "capacity_grid.pna"}) {
+                             "capacity_grid.pna", "plain_grid.pna"}) {
         const Network design = ReadDesign(TestDataPath(file));
         int failed = 0;
         int solved = 0;
@@ -165,7 +169,8 @@ struct EdgeCase {
     const char* what;
     float resistance;
     float flow;
-    bool repeatPipe;  // loop 1 names pipe 1 twice
+    bool repeatPipe;      // loop 1 names pipe 1 twice
+    int stoppedPipe = 0;  // a pipe without flow (0: none)
 };
 
 struct PassOutcome {
@@ -200,6 +205,8 @@ TEST(LoopPasses, APassAtTheEdgesOfTheRangeStoresTheBitsOfTheExactPass) {
         {"a pipe named twice", 0.5f, 2, true},
         {"a pipe named twice, overflowing", 1e-44f, 3.3e38f, true},
         {"no flow", 1, 0, false},
+        {"head terms below the floats", 1, 1e-30f, false},
+        {"head terms below the floats, a pipe without flow", 1, 1e-30f, false, 7},
     };
     std::mt19937 random(7);
     std::uniform_real_distribution<float> jitter(0.5f, 2.0f);
@@ -227,6 +234,7 @@ TEST(LoopPasses, APassAtTheEdgesOfTheRangeStoresTheBitsOfTheExactPass) {
                 resistance[p] = std::min(FLT_MAX, c.resistance * jitter(random));
                 flow[p] = std::min(FLT_MAX, c.flow * jitter(random)) * (coin(random) ? 1 : -1);
             }
+            flow[c.stoppedPipe] = 0;
             const PassOutcome exact = OnePass(loops, resistance, flow, PassKernel::Exact);
             const PassOutcome tabled = OnePass(loops, resistance, flow, PassKernel::Tabled);
             EXPECT_EQ(tabled.code, exact.code) << c.what << " trial " << trial;

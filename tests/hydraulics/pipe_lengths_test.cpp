@@ -32,7 +32,7 @@ TEST(PipeLengths, CoordinatesGiveTheLengthUnlessTheyAddUpToZero) {
         net.nodes[2].x = c.x2;
         net.nodes[2].y = c.y2;
         ScriptedAnalysis run;
-        EXPECT_EQ(LengthsFromCoordinates(net, run), -1) << c.what;
+        EXPECT_EQ(LengthsFromCoordinates(net, run), LengthsResult::AllSet) << c.what;
         EXPECT_EQ(net.pipes[1].length, c.length) << c.what;
         EXPECT_TRUE(run.findings.empty()) << c.what;
     }
@@ -45,10 +45,10 @@ TEST(PipeLengths, LengthsAsEnteredStayWhateverTheCoordinates) {
     net.nodes[2].y = 400;
     net.pipeLengths = PipeLengths::AsEntered;
     ScriptedAnalysis run;
-    EXPECT_EQ(LengthsFromCoordinates(net, run), -1);
+    EXPECT_EQ(LengthsFromCoordinates(net, run), LengthsResult::AllSet);
     EXPECT_EQ(net.pipes[1].length, 999);
     net.pipes[1].length = 0;  // still no pipe goes without a length
-    EXPECT_EQ(LengthsFromCoordinates(net, run), 0);
+    EXPECT_EQ(LengthsFromCoordinates(net, run), LengthsResult::Missing);
     EXPECT_EQ(run.findings.size(), 1u);
 }
 
@@ -96,7 +96,7 @@ TEST(PipeLengths, TheFirstPipeLeftWithoutALengthIsReported) {
         net.nodes[n].y = 10;
     }
     ScriptedAnalysis run;
-    EXPECT_EQ(LengthsFromCoordinates(net, run), 0);
+    EXPECT_EQ(LengthsFromCoordinates(net, run), LengthsResult::Missing);
     ASSERT_EQ(run.findings.size(), 1u);
     EXPECT_EQ(run.FindingTexts()[0],
               "There is an inconsistency in your data for|pipe  2. A length was not|entered "

@@ -58,7 +58,7 @@ TEST(InpImport, AFileAsHandsAndScriptsWriteItReads) {
     EXPECT_EQ(net.loopCount, 1);
     ScriptedAnalysis check;
     Network checked = net;
-    EXPECT_EQ(CheckInputConsistency(checked, check, check), 0);
+    EXPECT_EQ(CheckInputConsistency(checked, check, check), CheckResult::Passed);
     ASSERT_FALSE(design.notice.empty());
     EXPECT_EQ(design.notice.front(), "Read over: [TAGS], [PATTERNS], [TIMES], [VERTICES]");
 }

@@ -51,7 +51,7 @@ TEST(PlanLoops, TheExamplesLoopsFromThePlanPassTheCheckAndBalanceAsTheEnteredOne
         for (int n = 2; n <= fromPlan.nodeCount; ++n)
             EXPECT_LE(ImbalanceInLastBits(fromPlan, n), 0.5) << path << " node " << n;
         ScriptedAnalysis check;
-        EXPECT_EQ(CheckInputConsistency(fromPlan, check, check), 0) << path;
+        EXPECT_EQ(CheckInputConsistency(fromPlan, check, check), CheckResult::Passed) << path;
         EXPECT_EQ(check.findings.size(), 0u) << path;
         ScriptedAnalysis planRun;
         ASSERT_TRUE(HardyCross(fromPlan, planRun, planRun).Converged()) << path;
@@ -109,7 +109,7 @@ TEST(PlanLoops, BranchesAreInNoLoopAndParallelPipesMakeOne) {
     net.nodes[4].inflow = -3;
     BalancedStartingFlows(net);
     ScriptedAnalysis check;
-    EXPECT_EQ(CheckInputConsistency(net, check, check), 0);
+    EXPECT_EQ(CheckInputConsistency(net, check, check), CheckResult::Passed);
     EXPECT_EQ(check.findings.size(), 0u);
 }
 

@@ -13,13 +13,13 @@
 namespace pna {
 namespace {
 
-const int Output = AltKey('o');
+const int kOutput = AltKey('o');
 
 class CheckReports : public AppTest {
   protected:
     // The menu's access letter of the report, then the destination chooser's entry.
     void Report(char letter, int destination) {
-        terminal.Key(Output).Key(letter);
+        terminal.Key(kOutput).Key(letter);
         for (int i = 1; i < destination; ++i)
             terminal.Key(KeyDown);
         terminal.Key(KeyEnter);
@@ -43,7 +43,7 @@ class CheckReports : public AppTest {
     }
 };
 
-const std::string Rule = "          --------------------------------------";
+const std::string kRule = "          --------------------------------------";
 
 // Node 7 is joined to no pipe, loop 3 lists none; neither is in the example.
 class WorkedExample : public CheckReports {
@@ -61,14 +61,14 @@ class WorkedExample : public CheckReports {
     }
 };
 
-const std::vector<std::string> BalanceLines = {
+const std::vector<std::string> kBalanceLines = {
     "     NODE BALANCE FOR HARDY CROSS",
     "",
     " For Node Number   1:   Calculated      Assumed",
     "",
     " Pipe Number   1         -6.8671          -5.0000 ",
     " Pipe Number   4         -3.1329          -5.0000 ",
-    Rule,
+    kRule,
     "Calculated Total =      -10.0000         -10.0000 ",
     "     Given Total =       10.0000          10.0000 ",
     " For Node Number   2:   Calculated      Assumed",
@@ -76,7 +76,7 @@ const std::vector<std::string> BalanceLines = {
     " Pipe Number   1          6.8671           5.0000 ",
     " Pipe Number   2         -3.8346          -2.0000 ",
     " Pipe Number   5         -3.0326          -3.0000 ",
-    Rule,
+    kRule,
     "Calculated Total =        0.0000           0.0000 ",
     "     Given Total =        0.0000           0.0000 ",
     " For Node Number   3:   Calculated      Assumed",
@@ -84,38 +84,38 @@ const std::vector<std::string> BalanceLines = {
     " Pipe Number   2          3.8346           2.0000 ",
     " Pipe Number   3          0.6329           2.5000 ",
     " Pipe Number   7         -4.4674          -4.5000 ",
-    Rule,
+    kRule,
     "Calculated Total =        0.0000           0.0000 ",
     "     Given Total =        0.0000           0.0000 ",
     " For Node Number   4:   Calculated      Assumed",
     "",
     " Pipe Number   3         -0.6329          -2.5000 ",
     " Pipe Number   4          3.1329           5.0000 ",
-    Rule,
+    kRule,
     "Calculated Total =        2.5000           2.5000 ",
     "     Given Total =       -2.5000          -2.5000 ",
     " For Node Number   5:   Calculated      Assumed",
     "",
     " Pipe Number   5          3.0326           3.0000 ",
     " Pipe Number   6         -0.5326          -0.5000 ",
-    Rule,
+    kRule,
     "Calculated Total =        2.5000           2.5000 ",
     "     Given Total =       -2.5000          -2.5000 ",
     " For Node Number   6:   Calculated      Assumed",
     "",
     " Pipe Number   6          0.5326           0.5000 ",
     " Pipe Number   7          4.4674           4.5000 ",
-    Rule,
+    kRule,
     "Calculated Total =        5.0000           5.0000 ",
     "     Given Total =       -5.0000          -5.0000 ",
     " For Node Number   7:   Calculated      Assumed",
     "",
-    Rule,
+    kRule,
     "Calculated Total =        0.0000           0.0000 ",
     "     Given Total =        0.0000           0.0000 ",
 };
 
-const std::vector<std::string> AssumptionLines = {
+const std::vector<std::string> kAssumptionLines = {
     "             INITIAL ASSUMPTIONS MADE IN ANALYSIS",
     "",
     "From To  Length     Diameter     Flow       C",
@@ -139,14 +139,14 @@ TEST_F(WorkedExample, ReportFilesLineByLine) {
     ToFile('b', "balance");
     ToFile('a', "assume");
     Run();
-    EXPECT_EQ(FileLines("balance.prn"), BalanceLines);
-    EXPECT_EQ(FileLines("assume.prn"), AssumptionLines);
+    EXPECT_EQ(FileLines("balance.prn"), kBalanceLines);
+    EXPECT_EQ(FileLines("assume.prn"), kAssumptionLines);
 }
 
 TEST_F(WorkedExample, OnThePrinterOneFormFeedLineAtTheEndOnly) {
     Report('b', 2);
     Run();
-    std::vector<std::string> expected = BalanceLines;
+    std::vector<std::string> expected = kBalanceLines;
     expected.push_back("\f");
     EXPECT_EQ(ReportLines(printer->bytes), expected);
     EXPECT_EQ(printer->jobs, 1);
@@ -156,7 +156,7 @@ TEST_F(WorkedExample, OnThePrinterOneFormFeedLineAtTheEndOnly) {
     Start();
     Report('a', 2);
     Run();
-    expected = AssumptionLines;
+    expected = kAssumptionLines;
     expected.push_back("\f");
     EXPECT_EQ(ReportLines(printer->bytes), expected);
     EXPECT_EQ(printer->jobs, 2);
@@ -170,9 +170,9 @@ TEST_F(WorkedExample, OnTheScreenOneNodeAtATimeThenTheMainScreen) {
     const int first = FirstWait("For Node Number   1:");
     ASSERT_GE(first, 1);
     const CellScreen& opening = terminal.screensAtWait[first];
-    EXPECT_EQ(opening.RowText(1).substr(0, 33), BalanceLines[0]);
-    EXPECT_EQ(opening.RowText(3).substr(0, 47), BalanceLines[2]);
-    EXPECT_EQ(opening.RowText(9).substr(0, 50), BalanceLines[8]);
+    EXPECT_EQ(opening.RowText(1).substr(0, 33), kBalanceLines[0]);
+    EXPECT_EQ(opening.RowText(3).substr(0, 47), kBalanceLines[2]);
+    EXPECT_EQ(opening.RowText(9).substr(0, 50), kBalanceLines[8]);
     for (int node = 2; node <= 7; ++node) {
         const CellScreen& screen = terminal.screensAtWait.at(first + node - 1);
         const std::string heading = " For Node Number   " + std::to_string(node) + ":";
@@ -181,8 +181,8 @@ TEST_F(WorkedExample, OnTheScreenOneNodeAtATimeThenTheMainScreen) {
         EXPECT_FALSE(ScreenShows(screen, "NODE BALANCE")) << node;
     }
     const CellScreen& last = terminal.screensAtWait.at(first + 6);
-    EXPECT_EQ(last.RowText(3).substr(0, 48), Rule);  // node 7: no pipe line
-    EXPECT_EQ(last.RowText(4).substr(0, 50), BalanceLines.end()[-2]);
+    EXPECT_EQ(last.RowText(3).substr(0, 48), kRule);  // node 7: no pipe line
+    EXPECT_EQ(last.RowText(4).substr(0, 50), kBalanceLines.end()[-2]);
     // The key after node 7 ends the report: the next wait is the main screen's.
     ASSERT_EQ(terminal.screensAtWait.size(), static_cast<size_t>(first + 8));
     EXPECT_EQ(terminal.screensAtWait.back().At(2, 2).ch, 250);
@@ -199,13 +199,13 @@ TEST_F(WorkedExample, AssumptionsOnTheScreenStopAfterThePipesAndAtTheEnd) {
     const CellScreen& first = terminal.screensAtWait[pipes];
     const CellScreen& second = terminal.screensAtWait[pipes + 1];
     for (int row = 1; row <= 12; ++row) {
-        const std::string& line = AssumptionLines[row - 1];
+        const std::string& line = kAssumptionLines[row - 1];
         EXPECT_EQ(first.RowText(row).substr(0, line.size()), line) << row;
         EXPECT_EQ(second.RowText(row), first.RowText(row)) << "not cleared, row " << row;
     }
     EXPECT_FALSE(ScreenShows(first, "LOOP INFORMATION"));
     for (int row = 13; row <= 17; ++row) {
-        const std::string& line = AssumptionLines[row - 1];
+        const std::string& line = kAssumptionLines[row - 1];
         EXPECT_EQ(second.RowText(row).substr(0, line.size()), line) << row;
     }
     EXPECT_EQ(terminal.screensAtWait.back().At(2, 2).ch, 250);  // the main screen
@@ -226,7 +226,7 @@ TEST_F(CheckReports, ANodeOfMoreThanTenPipesFailsBeforeAnyDestinationIsAsked) {
     app.net.pipeCount = 11;
     terminal.screensAtWait.clear();
     Start();
-    terminal.Key(Output).Key('b').Key(KeyEnter);  // the error alert
+    terminal.Key(kOutput).Key('b').Key(KeyEnter);  // the error alert
     Run();
     EXPECT_GE(FirstWait("A code  9 error occurred"), 1);
     EXPECT_EQ(FirstWait("Where would like data printed?"), -1);

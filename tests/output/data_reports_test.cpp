@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "app/capture_printer.hpp"
 #include "output/flow_data_report.hpp"
 #include "output/node_data_report.hpp"
+#include "support/capture_printer.hpp"
 #include "support/report_lines.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/cp437.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
@@ -41,9 +42,8 @@ class DataReports : public ::testing::Test {
         app.net.engineerName = "J. Smith";
         app.net.projectName = "Test";
         SetUnits(app.net, false);
-        app.printer = std::make_unique<CapturePrinter>();
     }
-    CapturePrinter& printer() { return static_cast<CapturePrinter&>(*app.printer); }
+    CapturePrinter& printer() { return app.capture; }
 
     std::vector<std::string> ToFile(void (*report)(App&)) {
         const std::string path = dir / "report.prn";
@@ -65,11 +65,11 @@ class DataReports : public ::testing::Test {
     }
 
     ScriptedTerminal terminal;
-    App app{terminal};
+    TestApp app{terminal};
     TempDir dir;
 };
 
-const std::vector<std::string> EnglishFlowHeader = {
+const std::vector<std::string> kEnglishFlowHeader = {
     "        Flow Data for Network J. Smith  Project  Test",
     "  Pipe | Node   | Diameter  Length | Calculated    Assumed    |  Headloss",
     " Number|From To |    in     Feet   |        Flow in cfs       |    Feet",
@@ -96,7 +96,7 @@ TEST_F(DataReports, FlowRowsInBothUnitSystemsUnderTheirHeader) {
         SetUnits(app.net, c.metric);
         app.net.pipeCount = 1;
         app.net.pipes[1] = c.pipe;
-        const std::vector<std::string> expected = {EnglishFlowHeader[0], EnglishFlowHeader[1],
+        const std::vector<std::string> expected = {kEnglishFlowHeader[0], kEnglishFlowHeader[1],
                                                    c.unitLine, Underline, c.row};
         EXPECT_EQ(ToFile(WriteFlowDataReport), expected);
     }
@@ -115,7 +115,7 @@ TEST_F(DataReports, NoUnitSystemYetReadsLikeEnglishTemplates) {
 }
 
 TEST_F(DataReports, EmptyNetworksGiveTheHeadersAlone) {
-    std::vector<std::string> flowHeader = EnglishFlowHeader;
+    std::vector<std::string> flowHeader = kEnglishFlowHeader;
     flowHeader.push_back(Underline);
     EXPECT_EQ(ToFile(WriteFlowDataReport), flowHeader);
     EXPECT_EQ(ToFile(WriteNodeDataReport).size(), 5u);
@@ -185,11 +185,11 @@ TEST_F(DataReports, OnThePrinterTheHeaderFollowsAFormFeedLineEveryFiftyFiveRows)
     EXPECT_EQ(lines[3], Underline);
     EXPECT_EQ(lines[4 + 54].substr(0, 5), "  55 ");
     EXPECT_EQ(lines[59], "\f");
-    EXPECT_EQ(lines[60], EnglishFlowHeader[0]);
-    EXPECT_EQ(lines[62], EnglishFlowHeader[2]);
+    EXPECT_EQ(lines[60], kEnglishFlowHeader[0]);
+    EXPECT_EQ(lines[62], kEnglishFlowHeader[2]);
     EXPECT_EQ(lines[63].substr(0, 5), "  56 ");
     EXPECT_EQ(lines[118], "\f");
-    EXPECT_EQ(lines[119], EnglishFlowHeader[0]);
+    EXPECT_EQ(lines[119], kEnglishFlowHeader[0]);
     EXPECT_EQ(lines[122].substr(0, 5), " 111 ");
     EXPECT_EQ(lines[131].substr(0, 5), " 120 ");
     EXPECT_EQ(lines[132], "\f");

@@ -97,7 +97,7 @@ class GraphicLoopTest : public AppTest {
     }
 };
 
-const std::string DoubleLine = Repeat("═", 39);
+const std::string kDoubleLine = Repeat("═", 39);
 
 TEST_F(GraphicLoopTest, AThreePipeLoopShowsEachPipeOnItsSideAndTheNodesAtTheCorners) {
     AddPipes({{1, 2, 2.5f}, {2, 3, -1.25f}, {1, 3, .75f}});
@@ -106,8 +106,8 @@ TEST_F(GraphicLoopTest, AThreePipeLoopShowsEachPipeOnItsSideAndTheNodesAtTheCorn
     const CellScreen& s = DrawFirstLoop();
     ExpectTexts(s, {
                        {2, 22, "Arrow shows direction of assumed flow"},
-                       {7, 21, DoubleLine},
-                       {18, 20, "█" + DoubleLine + "╝"},
+                       {7, 21, kDoubleLine},
+                       {18, 20, "█" + kDoubleLine + "╝"},
                        {13, 33, "Loop Number  1 "},
                        // pipe 1 up the left side, pipe 2 along the top, pipe 3 on the right
                        {11, 8, "Pipe  1 "},
@@ -309,8 +309,8 @@ TEST_F(GraphicLoopTest, LoopsOfTwoAndOfNinePipesShowOnlyTheEmptyBox) {
         Drive([&] { GraphicLoop(app); });
         const CellScreen& s = terminal.screensAtWait.back();
         EXPECT_EQ(CellText(s, 13, 33, 15), "Loop Number  " + std::to_string(loop) + " ");
-        EXPECT_EQ(CellText(s, 7, 20, 41), "╔" + DoubleLine + "╗");
-        EXPECT_EQ(CellText(s, 18, 20, 41), "╚" + DoubleLine + "╝");
+        EXPECT_EQ(CellText(s, 7, 20, 41), "╔" + kDoubleLine + "╗");
+        EXPECT_EQ(CellText(s, 18, 20, 41), "╚" + kDoubleLine + "╝");
         EXPECT_FALSE(ScreenShows(s, "Pipe")) << loop;
         EXPECT_FALSE(ScreenShows(s, "Node")) << loop;
         EXPECT_FALSE(ScreenShows(s, "cfs")) << loop;

@@ -8,7 +8,8 @@
 #include "output/network_plot.hpp"
 #include "shell/program_session.hpp"
 #include "support/app_test.hpp"
-#include "toolkit/scripted_graphics_display.hpp"
+#include "support/scripted_graphics_display.hpp"
+#include "support/test_app.hpp"
 
 namespace pna {
 namespace {
@@ -34,9 +35,7 @@ class NetworkPlotCommandTest : public AppTest {
         app.net = Square(100, 100, 100, 100);
         app.startDirectory = dir.path().string();
     }
-    ScriptedGraphicsDisplay& display() {
-        return static_cast<ScriptedGraphicsDisplay&>(*app.display);
-    }
+    ScriptedGraphicsDisplay& display() { return app.keptDisplay; }
     bool MainScreenShown() {
         const CellScreen& s = app.tk.screen();
         return s.RowText(1).substr(0, 10) == " Utilities" && s.At(2, 2).ch == GlyphMiddleDot;
@@ -143,10 +142,9 @@ TEST(NetworkPlotFailure, AFailureReturnsToTheTextScreenBeforeItsAlertAndTheMainS
     };
     for (const Case& c : cases) {
         testing::ProgramSession session;
-        auto display = std::make_unique<OrderedDisplay>(session.terminal);
-        OrderedDisplay& shown = *display;
+        OrderedDisplay shown(session.terminal);
         shown.failShowing = c.failShowing;
-        session.app.display = std::move(display);
+        session.app.display = &shown;
         session.app.net = Square(100, c.head, 100, 100);
         session.app.run.LastDesignFile = c.lastDesign;
         session.Keys({AltKey('o'), 'h'});

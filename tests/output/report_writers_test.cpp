@@ -6,14 +6,15 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "app/capture_printer.hpp"
 #include "output/flow_data_report.hpp"
 #include "output/node_data_report.hpp"
 #include "reports/file_lines.hpp"
 #include "reports/printer_lines.hpp"
+#include "support/capture_printer.hpp"
 #include "support/design_reader.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
-#include "toolkit/scripted_terminal.hpp"
+#include "support/test_app.hpp"
 
 namespace pna {
 namespace {
@@ -36,11 +37,9 @@ TEST(ReportWriters, FilesAndPrinterJobsMatchTheInteractiveReports) {
         for (const Writers& writers : kWriters) {
             SCOPED_TRACE(std::string(design) + " " + writers.name);
             ScriptedTerminal terminal;
-            App app(terminal);
+            TestApp app(terminal);
             app.net = testing::ReadDesign(examples + design);
-            auto capture = std::make_unique<CapturePrinter>();
-            CapturePrinter& interactivePrinter = *capture;
-            app.printer = std::move(capture);
+            CapturePrinter& interactivePrinter = app.capture;
             TempDir dir;
 
             app.report.OpenFile(dir / "app.prn", false);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/spooler_printer.hpp"
+#include "printer/spooler_printer.hpp"
 #include "shell/command_loop.hpp"
 #include "support/app_test.hpp"
 #include "support/code_of.hpp"
@@ -109,15 +109,12 @@ TEST_F(ShellOutputTest, APrinterFaultIsReportedAndClosesTheChannel) {
         const char* what;
         bool spooler;
     };
+    SpoolerPrinter spooler;
+    CapturePrinter faulty;
+    faulty.FailWith(DeviceFault);
     for (const Case c : {Case{"a spooler that exits 1", true}, Case{"a faulty printer", false}}) {
         FakeSpooler failing("exit 1");
-        if (c.spooler) {
-            app.printer = std::make_unique<SpoolerPrinter>();
-        } else {
-            auto capture = std::make_unique<CapturePrinter>();
-            capture->FailWith(DeviceFault);
-            app.printer = std::move(capture);
-        }
+        app.printer = c.spooler ? static_cast<Printer*>(&spooler) : &faulty;
         terminal.screensAtWait.clear();
         terminal.Key(KeyEnter);                 // the about box
         terminal.Key(AltKey('d')).Key('o');     // Order > Print Order Form

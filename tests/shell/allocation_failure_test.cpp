@@ -13,9 +13,10 @@
 #include "app/app.hpp"
 #include "shell/command_loop.hpp"
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace {
 
@@ -70,7 +71,7 @@ Outcome RunFailing(long failIn) {
     Script(terminal);
     Outcome outcome;
     {
-        App app(terminal);
+        TestApp app(terminal);
         try {
             StartUp(app);
             gFailed = false;

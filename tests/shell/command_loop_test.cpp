@@ -8,8 +8,9 @@
 #include "shell/dispatch_table.hpp"
 #include "shell/run_time_error_report.hpp"
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 class CommandLoopTest : public ::testing::Test {
   protected:
     ScriptedTerminal terminal;
-    App app{terminal};
+    TestApp app{terminal};
 
     void Run() {
         StartUp(app);

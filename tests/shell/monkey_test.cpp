@@ -25,13 +25,14 @@
 #include <type_traits>
 
 #include "app/app.hpp"
-#include "app/capture_printer.hpp"
 #include "shell/command_loop.hpp"
+#include "support/capture_printer.hpp"
 #include "support/network_checks.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/key_decoder.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
@@ -363,8 +364,7 @@ long RunMonkey(unsigned seed, long events) {
     Deadline deadline(terminal.heartbeat);
     bool ranDry = false;
     while (!ranDry) {
-        App app(terminal);
-        app.printer = std::make_unique<CapturePrinter>();
+        TestApp app(terminal);
         app.startDirectory = dataDir;
         app.installDirectory = dataDir;
         terminal.Watch(app);

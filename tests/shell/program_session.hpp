@@ -11,8 +11,9 @@
 #include "shell/command_loop.hpp"
 #include "support/recording_terminal.hpp"
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna::testing {
 
@@ -20,7 +21,7 @@ struct ProgramSession {
     ProgramSession() { terminal.Key(KeyEnter); }  // the about box
 
     RecordingTerminal terminal;
-    App app{terminal};
+    TestApp app{terminal};
 
     // Starts the program and runs the scripted keys; Ctrl-X
     // is added at the end so that the run ends when the script does.

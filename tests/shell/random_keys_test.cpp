@@ -8,10 +8,11 @@
 #include <random>
 
 #include "app/app.hpp"
-#include "app/capture_printer.hpp"
 #include "shell/command_loop.hpp"
+#include "support/capture_printer.hpp"
+#include "support/scripted_terminal.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 namespace {
@@ -63,8 +64,7 @@ TEST_P(RandomKeys, LeaveTheProgramRunning) {
     // that escapes the program fails the test.
     bool ranDry = false;
     while (!ranDry) {
-        App app(terminal);
-        app.printer = std::make_unique<CapturePrinter>();
+        TestApp app(terminal);
         try {
             StartUp(app);
             CommandLoop(app);

@@ -10,8 +10,9 @@
 #include "shell/command_loop.hpp"
 #include "shell/run_time_error_report.hpp"
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 #include "ui/dialogs.hpp"
 
 namespace pna {
@@ -20,7 +21,7 @@ namespace {
 class UtilitiesTest : public ::testing::Test {
   protected:
     ScriptedTerminal terminal;
-    App app{terminal};
+    TestApp app{terminal};
 };
 
 TEST_F(UtilitiesTest, ChooseUnitsAndOnlineHelpFromTheMenu) {

@@ -9,11 +9,12 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "app/capture_printer.hpp"
+#include "support/capture_printer.hpp"
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 
@@ -21,9 +22,6 @@ class AppTest : public ::testing::Test {
   protected:
     AppTest() : saved_(std::filesystem::current_path()) {
         std::filesystem::current_path(dir.path());
-        auto capture = std::make_unique<CapturePrinter>();
-        printer = capture.get();
-        app.printer = std::move(capture);
         app.tk.InitWindows();
         app.installDirectory = (dir.path() / "installed").string();
     }
@@ -48,8 +46,8 @@ class AppTest : public ::testing::Test {
 
     TempDir dir;
     ScriptedTerminal terminal;
-    App app{terminal};
-    CapturePrinter* printer = nullptr;
+    TestApp app{terminal};
+    CapturePrinter* printer = &app.capture;
 
   private:
     std::filesystem::path saved_;

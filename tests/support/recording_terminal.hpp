@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "toolkit/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace pna::testing {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "support/scripted_terminal.hpp"
 #include "toolkit/cell_screen.hpp"
 #include "toolkit/cp437.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/screen_text.hpp"
-#include "toolkit/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace pna {

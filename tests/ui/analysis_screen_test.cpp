@@ -1,7 +1,9 @@
 #include "ui/analysis_screen.hpp"
+#include "support/test_app.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ class AnalysisScreenTest : public ::testing::Test {
     }
 
     RecordingTerminal term;
-    App app{term};
+    TestApp app{term};
 };
 
 TEST_F(AnalysisScreenTest, StepModeShowsEveryPassAndWaitsAfterEachAndTheLast) {
@@ -105,6 +107,19 @@ TEST_F(AnalysisScreenTest, AWalkStepNamesItsPipeAndTheFlowLeftAndTheLastStepStay
               "           **** Following Pipe  4  From Node  12  To Node  2  ****");
     screen.WalksEnded({});  // no step taken: nothing to show
     EXPECT_EQ(term.presented.size(), 2u);
+}
+
+TEST_F(AnalysisScreenTest, TheNextProgressLineWaitsForADisplayFrameOnTheAppsClock) {
+    AnalysisScreen screen(app, PipeAndLoopForms());
+    screen.WalkStepTaken({3, 1, 12, 6});
+    app.manualClock.Advance(std::chrono::milliseconds(29));
+    screen.WalkStepTaken({4, 12, 2, 0});
+    EXPECT_EQ(term.presented.size(), 1u);
+    app.manualClock.Advance(std::chrono::milliseconds(1));
+    screen.WalkStepTaken({5, 2, 7, 1});
+    ASSERT_EQ(term.presented.size(), 2u);
+    EXPECT_EQ(term.presented[1].RowText(14).substr(11, 48),
+              "**** Following Pipe  5  From Node  2  To Node  7");
 }
 
 TEST_F(AnalysisScreenTest, FindingsShowTheirWordsInTheirFramesWithTheirButtons) {
@@ -179,7 +194,7 @@ TEST_F(AnalysisScreenTest, AssumedFlowsEndOnTheMainScreenWithTheirMessage) {
     app.net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     term.Key(KeyEnter).Key(KeyEnter);
     AnalysisScreen screen(app, PipeAndLoopForms());
-    ASSERT_EQ(MakeAssumedFlows(app.net, screen, screen, app.random), -1);
+    ASSERT_EQ(MakeAssumedFlows(app.net, screen, screen, app.random), AssumedFlowsResult::Made);
     ASSERT_EQ(term.screensAtWait.size(), 2u);
     EXPECT_TRUE(ScreenShows(term.screensAtWait[0],
                             "There are no inconsistencies found in your input data."));

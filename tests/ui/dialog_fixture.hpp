@@ -9,9 +9,10 @@
 
 #include "app/app.hpp"
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_app.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 
 namespace pna {
 
@@ -48,7 +49,7 @@ class DialogTest : public ::testing::Test {
     }
 
     ScriptedTerminal term;
-    App app{term};
+    TestApp app{term};
     CellScreen background;
     TempDir directory;
 };

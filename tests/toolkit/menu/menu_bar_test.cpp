@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "support/screen_text.hpp"
+#include "support/scripted_terminal.hpp"
 #include "toolkit/cp437.hpp"
 #include "toolkit/keys.hpp"
-#include "toolkit/scripted_terminal.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/main_screen.hpp"
 
@@ -20,7 +20,7 @@ namespace {
 
 // The program's own menu bar, texts with their trailing blanks.
 using MenuRow = MenuEntry;
-const std::span<const MenuEntry> ProgramMenus = ProgramMenuBar();
+const std::span<const MenuEntry> kProgramMenus = ProgramMenuBar();
 
 std::string Padded(std::string text) {
     text.resize(CellScreen::Cols, ' ');
@@ -54,7 +54,7 @@ class MenuBarTest : public testing::Test {
     static std::vector<int> TitleColumns() {
         std::vector<int> cols;
         int col = 2;
-        for (const MenuRow& row : ProgramMenus) {
+        for (const MenuRow& row : kProgramMenus) {
             if (row.item != 0) continue;
             cols.push_back(col);
             col += static_cast<int>(Trimmed(row.text).size()) + 2;
@@ -63,13 +63,13 @@ class MenuBarTest : public testing::Test {
     }
 
     static const MenuRow& Row(int menu, int item) {
-        return *std::find_if(ProgramMenus.begin(), ProgramMenus.end(),
+        return *std::find_if(kProgramMenus.begin(), kProgramMenus.end(),
                              [&](const MenuRow& r) { return r.menu == menu && r.item == item; });
     }
 
     static int LongestItem(int menu) {
         int longest = 0;
-        for (const MenuRow& row : ProgramMenus) {
+        for (const MenuRow& row : kProgramMenus) {
             if (row.menu == menu && row.item > 0)
                 longest = std::max(longest, static_cast<int>(std::string(row.text).size()));
         }
@@ -86,7 +86,7 @@ TEST_F(MenuBarTest, TitlesLandWhereTheLayoutPlacesThem) {
     const std::vector<int> cols = TitleColumns();
     std::string expected(CellScreen::Cols, ' ');
     int title = 0;
-    for (const MenuRow& row : ProgramMenus) {
+    for (const MenuRow& row : kProgramMenus) {
         if (row.item == 0)
             expected.replace(cols[title++] - 1, Trimmed(row.text).size(), Trimmed(row.text));
     }
@@ -114,7 +114,7 @@ TEST_F(MenuBarTest, EachPullDownSitsUnderItsTitleAndEndsByColumn78) {
         EXPECT_EQ(shown.At(2, left).ch, GlyphTopLeft);
         EXPECT_EQ(shown.At(2, right).ch, GlyphTopRight);
         int row = 3;
-        for (const MenuRow& entry : ProgramMenus) {
+        for (const MenuRow& entry : kProgramMenus) {
             if (entry.menu != menu || entry.item == 0) continue;
             if (std::string(entry.text) == "-") {
                 EXPECT_EQ(shown.At(row, left).ch, GlyphTeeRight);
@@ -492,9 +492,9 @@ TEST_F(MenuBarTest, RandomEventStreamsLeaveTheBarSane) {
                     const int menu = bar.MenuSelection(MenuSelect::Menu);
                     const int item = bar.MenuSelection(MenuSelect::Item);
                     const auto row = std::find_if(
-                        ProgramMenus.begin(), ProgramMenus.end(),
+                        kProgramMenus.begin(), kProgramMenus.end(),
                         [&](const MenuRow& r) { return r.menu == menu && r.item == item; });
-                    ASSERT_NE(row, ProgramMenus.end()) << menu << "," << item;
+                    ASSERT_NE(row, kProgramMenus.end()) << menu << "," << item;
                     EXPECT_GT(item, 0);
                     EXPECT_STRNE(row->text, "-");
                 }

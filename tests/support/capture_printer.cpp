@@ -1,4 +1,4 @@
-#include "app/capture_printer.hpp"
+#include "support/capture_printer.hpp"
 
 namespace pna {
 

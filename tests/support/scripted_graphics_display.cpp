@@ -1,4 +1,4 @@
-#include "toolkit/scripted_graphics_display.hpp"
+#include "support/scripted_graphics_display.hpp"
 
 namespace pna {
 

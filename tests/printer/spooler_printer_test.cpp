@@ -1,4 +1,4 @@
-#include "app/spooler_printer.hpp"
+#include "printer/spooler_printer.hpp"
 
 #include <gtest/gtest.h>
 

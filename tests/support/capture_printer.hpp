@@ -6,7 +6,7 @@
 
 #include "model/run_time_error.hpp"
 
-#include "reports/printer.hpp"
+#include "printer/printer.hpp"
 
 namespace pna {
 

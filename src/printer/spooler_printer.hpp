@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <string>
 
-#include "reports/printer.hpp"
+#include "printer/printer.hpp"
 
 namespace pna {
 

@@ -1,4 +1,4 @@
-#include "toolkit/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace pna {
 
