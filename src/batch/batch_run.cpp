@@ -1,7 +1,9 @@
 #include "batch/batch_run.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -14,6 +16,9 @@
 #include "designfile/whole_file.hpp"
 #include "format/format_by_template.hpp"
 #include "format/run_time_error_message.hpp"
+#include "interop/import_refusal.hpp"
+#include "interop/inp_export.hpp"
+#include "interop/inp_import.hpp"
 #include "model/run_time_error.hpp"
 #include "model/units.hpp"
 
@@ -45,7 +50,7 @@ SolveSummary Analyse(Network& net, const BatchOptions& options, IterationRecorde
 // A file name as standard error shows it: a control character (a line end, an
 // escape that would drive the reader's terminal) as \n, \t, \r or \xHH, and a
 // backslash doubled, so that one finding stays one line of plain text.
-std::string ShownName(std::string_view name) {
+std::string EscapedName(std::string_view name) {
     static constexpr std::pair<char, std::string_view> kNamed[] = {
         {'\\', "\\\\"}, {'\n', "\\n"}, {'\t', "\\t"}, {'\r', "\\r"}};
     static constexpr char kHex[] = "0123456789abcdef";
@@ -77,7 +82,7 @@ void WriteFiles(const std::vector<OutputFile>& files, const std::string& directo
             const bool unmade = made && error.code() == PathNotFound;
             const RunTimeError cause =
                 unmade ? RunTimeError(ErrorCodeFromErrno(made.value())) : error;
-            throw BatchFailure("cannot write " + ShownName(file.path) + Because(cause));
+            throw BatchFailure("cannot write " + EscapedName(file.path) + Because(cause));
         }
     }
 }
@@ -94,16 +99,43 @@ std::string EveryLinePrefixed(const std::string& prefix, std::string_view text) 
     return lines;
 }
 
-void SaveSized(const Network& net, const std::string& path) {
+std::string ToleranceText(float tolerance) {
+    return FormatByTemplate("#.###^^^^", {tolerance});
+}
+
+bool IsModelFile(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".inp";
+}
+
+// The design of the file: a design file retrieved, an EPANET model imported (what
+// the import read over then goes out as notes).
+Network ReadDesign(const std::string& path, std::ostream& notes, const std::string& prefix) {
+    if (!IsModelFile(path)) return RetrievedDesign(path);
     try {
-        SaveDesignFile(path, net);
-    } catch (const RunTimeError& error) {
-        throw BatchFailure("cannot write " + path + Because(error));
+        ImportedDesign imported = ImportInpFile(path);
+        for (const std::string& line : imported.notice)
+            notes << EveryLinePrefixed(prefix, line);
+        return std::move(imported.net);
+    } catch (const ImportRefusal& refusal) {
+        throw BatchFailure(refusal.what());
     }
 }
 
-std::string ToleranceText(float tolerance) {
-    return FormatByTemplate("#.###^^^^", {tolerance});
+// --save and --export: the design as read (or as sized), written whole or not at all.
+void WriteDesignCopies(const Network& net, const BatchOptions& options) {
+    try {
+        if (!options.save.empty()) SaveDesignFile(options.save, net);
+        if (!options.exportAs.empty()) ExportInpFile(options.exportAs, net);
+    } catch (const RunTimeError& error) {
+        throw BatchFailure("cannot write " +
+                           (options.save.empty() ? options.exportAs : options.save) +
+                           Because(error));
+    } catch (const ImportRefusal& refusal) {
+        throw BatchFailure(refusal.what());
+    }
 }
 
 }  // namespace
@@ -120,9 +152,11 @@ Network RetrievedDesign(const std::string& path) {
 }
 
 int RunBatch(const BatchOptions& options, std::ostream& diagnostics, std::ostream& results) {
-    const std::string prefix = "pna: " + ShownName(options.design) + ": ";
+    const std::string prefix = "pna: " + EscapedName(options.design) + ": ";
     try {
-        Network net = RetrievedDesign(options.design);
+        std::ostringstream notes;
+        Network net = ReadDesign(options.design, notes, prefix);
+        Network design = net;  // what --save and --export write: as read, or as sized
         IterationRecorder iterations;
         SolveSummary summary = Analyse(net, options, iterations);
         if (!options.catalogue.empty()) {
@@ -131,9 +165,12 @@ int RunBatch(const BatchOptions& options, std::ostream& diagnostics, std::ostrea
             again.assumedFlows = false;  // the flows assumed for the sizing stand
             iterations = IterationRecorder{};
             summary = Analyse(net, again, iterations);
+            design = net;
         }
-        WriteFiles(ReportFiles(net, options, iterations.table()), options.outputDirectory);
-        if (!options.save.empty()) SaveSized(net, options.save);
+        const std::vector<OutputFile> reports = ReportFiles(net, options, iterations.table());
+        WriteDesignCopies(design, options);
+        WriteFiles(reports, options.outputDirectory);
+        diagnostics << notes.str();
         if (summary.ToleranceRaised()) {
             diagnostics << EveryLinePrefixed(
                 prefix, "the tolerance had to be raised from " +

@@ -41,8 +41,8 @@ bool ParseNumber(const std::string& text, Number& value) {
 }
 
 // The options of the sizing, which need --size.
-constexpr std::string_view SizingOptions[] = {"--min-pressure", "--seed",  "--evaluations",
-                                              "--threads",      "--exact", "--save"};
+constexpr std::string_view SizingOptions[] = {"--min-pressure", "--seed", "--evaluations",
+                                              "--threads", "--exact"};
 
 // The arguments as CLI11 is given them. CLI11 reads "--name=" as a name with no
 // value and "--flag=value" as a flag's value, so "--name=value" of a value option
@@ -97,6 +97,8 @@ class Parser {
         Value("--report", reports_);
         Value("-o", output_);
         Value("--output", output_);
+        Value("--save", result_.batch.save);
+        Value("--export", result_.batch.exportAs);
         app_.add_flag("--csv", result_.batch.csv);
         app_.add_flag("--assumed-flows", result_.batch.assumedFlows);
         app_.add_flag("--strict", result_.batch.strict);
@@ -108,7 +110,6 @@ class Parser {
         Value("--evaluations", evaluations_);
         Value("--threads", threads_);
         app_.add_flag("--exact", result_.batch.exact);
-        Value("--save", result_.batch.save);
         app_.add_option("design", designs_);
     }
 
@@ -191,7 +192,8 @@ class Parser {
         if (name == "--threads" && !(ParseNumber(threads_, batch.threads) && batch.threads > 0))
             return "--threads takes a whole number above 0, not \"" + threads_ + "\"";
         if ((name == "--size" && batch.catalogue.empty()) ||
-            (name == "--save" && batch.save.empty()))
+            (name == "--save" && batch.save.empty()) ||
+            (name == "--export" && batch.exportAs.empty()))
             return name + " needs a file name";
         return {};
     }
@@ -249,7 +251,8 @@ std::string UsageText() {
            "                  [--assumed-flows] [--strict] [--plot NAME.svg|.pdf|.png\n"
            "                  [--plot-colour pressure|head|velocity|flow]]\n"
            "                  [--size CATALOGUE.csv --min-pressure H [--seed N] [--evaluations N]\n"
-           "                   [--threads N] [--exact] [--save SIZED.pna]]\n"
+           "                   [--threads N] [--exact]] [--save DESIGN.pna] [--export MODEL.inp]\n"
+           "       pna --batch MODEL.inp [the same options]\n"
            "       pna --help | --version\n"
            "\n"
            "With no argument, the full-screen program.\n"
@@ -257,10 +260,12 @@ std::string UsageText() {
            "  --batch DESIGN.pna  retrieve the design, check it, solve it by Hardy Cross and\n"
            "                      write its reports, with no terminal; a finding of the check\n"
            "                      or a failure is an error (exit status 1)\n"
+           "  --batch MODEL.inp   the same for an EPANET model, imported with its loops found\n"
+           "                      from the plan\n"
            "  --report LIST       the reports: flow, node, iterations, comma-separated\n"
            "                      (flow,node by default) as NAME-flow.prn, NAME-node.prn and\n"
            "                      NAME-iterations.prn (the Hardy Cross passes, always text),\n"
-           "                      NAME being the design's file name without .pna\n"
+           "                      NAME being the design's file name without .pna or .inp\n"
            "  --csv               CSV (NAME-flow.csv, NAME-node.csv) in place of the text\n"
            "  -o, --output DIR    the directory of the reports (default: the current one)\n"
            "  --assumed-flows     make the assumed flows first, as Calculate > Assumed Flows\n"
@@ -278,7 +283,9 @@ std::string UsageText() {
            "  --evaluations N     whole solves the search may make (default 20000)\n"
            "  --threads N         threads of the search (default: every core)\n"
            "  --exact             then prove the least cost by branch and bound\n"
-           "  --save SIZED.pna    write the sized design there\n"
+           "  --save FILE         also write the design as read (as sized, with --size) as a\n"
+           "                      design file (.pna)\n"
+           "  --export FILE       also write it as an EPANET model (.inp)\n"
            "  -h, --help          this text\n"
            "  --version           the program's version\n";
 }

@@ -10,7 +10,7 @@
 namespace pna {
 
 struct BatchOptions {
-    std::string design;                   // the design file
+    std::string design;                   // the design file, or an EPANET model (.inp)
     bool flowReport = true;               // NAME-flow.prn / .csv
     bool nodeReport = true;               // NAME-node.prn / .csv
     bool csv = false;                     // CSV in place of the text reports
@@ -28,7 +28,10 @@ struct BatchOptions {
     uint64_t evaluations = 20000;  // whole solves of the search
     int threads = 0;               // 0: every core
     bool exact = false;            // prove the least cost by branch and bound after the search
-    std::string save;              // where the sized design is written; empty: nowhere
+    // The design as read (as sized, with a catalogue) written as a design file
+    // and as an EPANET model; empty: not written.
+    std::string save;
+    std::string exportAs;
 };
 
 enum class CommandAction { Interactive, Batch, Help, Version, UsageError };

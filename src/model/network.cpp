@@ -77,6 +77,9 @@ void ClearNetworkData(Network& net) {
         node.inflow = 0;
         node.totalHead = 0;
     }
+    // An imported model's IDs and its lengths setting belong to the data erased.
+    net.ids = ItemIds{};
+    net.pipeLengths = PipeLengths::FromPlan;
 }
 
 }  // namespace pna

@@ -100,8 +100,9 @@ uint64_t InputFingerprint(const Network& net);
 // The pipe a loop entry names: its magnitude rounded half to even; 0 names no pipe.
 inline int LoopEntryPipe(float entry);
 
-// Sets every pipe, loop and node field that Clear Data erases; keeps the counts,
-// names, coordinates, unit state and run values.
+// Sets every pipe, loop and node field that Clear Data erases, the items' IDs and
+// the lengths setting (back to from the plan); keeps the counts, names,
+// coordinates, unit state and run values.
 void ClearNetworkData(Network& net);
 
 // Fills list[1..count] with the pipes having the node as an end, ascending, each

@@ -1,7 +1,8 @@
 #pragma once
 // The flow and node data as CSV: one header record with the units, one record
 // per pipe or node, every float at full precision (the shortest text that reads
-// back as the same float), records ended by CR LF.
+// back as the same float), records ended by CR LF. A design with IDs (an
+// imported model) has an "id" column after the number.
 
 #include <ostream>
 

@@ -114,6 +114,17 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
                }),
          ""},
         {{"--strict"}, A::UsageError, {}, "--strict needs --batch"},
+        {{"--batch", "m.inp", "--save", "m.pna", "--export=out.inp"},
+         A::Batch,
+         Batch("m.inp",
+               [](BatchOptions& o) {
+                   o.save = "m.pna";
+                   o.exportAs = "out.inp";
+               }),
+         ""},
+        {{"--batch", "m.inp", "--save="}, A::UsageError, {}, "--save needs a file name"},
+        {{"--batch", "m.inp", "--export"}, A::UsageError, {}, "--export needs a value"},
+        {{"--export", "x.inp"}, A::UsageError, {}, "--export needs --batch"},
         {{"--bogus"}, A::UsageError, {}, "unknown option --bogus"},
         {{"--batch", "net.pna", "-x"}, A::UsageError, {}, "unknown option -x"},
         {{"--bogus", "--help"}, A::UsageError, {}, "unknown option --bogus"},
@@ -154,6 +165,7 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
             EXPECT_EQ(got.batch.save, c.batch.save) << shown;
             EXPECT_EQ(got.batch.iterationsReport, c.batch.iterationsReport) << shown;
             EXPECT_EQ(got.batch.strict, c.batch.strict) << shown;
+            EXPECT_EQ(got.batch.exportAs, c.batch.exportAs) << shown;
         }
         if (c.action == A::UsageError) {
             EXPECT_TRUE(got.error.starts_with(c.errorStart)) << shown << ": " << got.error;

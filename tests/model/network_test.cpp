@@ -95,6 +95,9 @@ TEST(Network, ClearKeepsCountsNamesCoordinatesAndUnits) {
     net.loops[MaxLoops].entryCount = 3;
     net.loops[MaxLoops].entries[MaxPipesPerLoop] = 4;
     net.units.UnitSystem = "Metric";
+    net.ids.pipes[2] = "P2";
+    net.ids.nodes[2] = "J2";
+    net.pipeLengths = PipeLengths::AsEntered;
 
     ClearNetworkData(net);
 
@@ -115,6 +118,9 @@ TEST(Network, ClearKeepsCountsNamesCoordinatesAndUnits) {
     EXPECT_EQ(net.loopCount, 1);
     EXPECT_EQ(net.engineerName, "ENG      ");
     EXPECT_EQ(net.units.UnitSystem, "Metric");
+    // The items an import named are gone, and a design entered anew follows the plan.
+    EXPECT_EQ(net.ids, ItemIds{});
+    EXPECT_EQ(net.pipeLengths, PipeLengths::FromPlan);
 }
 
 }  // namespace

@@ -124,6 +124,23 @@ TEST(DataCsv, NodeRecordsCarryTheHeadsAndTheConnectedPipes) {
     EXPECT_EQ(records[1][1], "0.1");
 }
 
+// An imported model's IDs follow the numbers; an item without one has an empty field.
+TEST(DataCsv, ADesignWithIdsGivesEachRecordItsId) {
+    Network net = FullNetwork();
+    net.ids.pipes[2] = "P-2";
+    net.ids.nodes[1] = "R1";
+    for (const auto write : {WriteFlowDataCsv, WriteNodeDataCsv}) {
+        std::ostringstream out;
+        write(net, out);
+        const std::vector<Record> records = ReadCsv(out.str());
+        EXPECT_EQ(records[0][1], "id");
+        EXPECT_EQ(records[1][1], write == WriteFlowDataCsv ? "" : "R1");
+        EXPECT_EQ(records[2][1], write == WriteFlowDataCsv ? "P-2" : "");
+        EXPECT_EQ(records[2][0], "2");
+        EXPECT_EQ(records[0].size(), records[2].size());
+    }
+}
+
 TEST(DataCsv, EmptyNetworksAndNoUnitSystemGiveTheBareHeader) {
     Network net;
     std::ostringstream flow, node;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "calculate/clear_data.hpp"
+#include "files/model_commands.hpp"
+#include "forms/plan_commands.hpp"
 #include "output/assumptions_report.hpp"
 #include "output/flow_data_report.hpp"
 #include "output/node_balance_report.hpp"
@@ -39,6 +41,10 @@ TEST(MenuTable, EachItemDispatchesTheCommandOfItsOwnLine) {
         {"Assumptions", AssumptionsReport},
         {"Print Order Form", PrintOrderForm},
         {"Print About Form", PrintAboutForm},
+        {"Import EPANET File       ", ImportModel},
+        {"Export EPANET File       ", ExportModel},
+        {"Pipe Lengths             ", ChoosePipeLengths},
+        {"G. Find Loops From Plan  ", FindLoopsCommand},
     };
     for (const Case& c : cases) {
         const MenuEntry* entry = EntryWithText(c.text);

@@ -195,7 +195,7 @@ TEST_F(MenuBarTest, KeysMoveThroughTheMenusAndPick) {
         {{KeyF10, KeyEnter}, 1, 1},
         {{KeyF10, KeyDown, KeyDown, KeyEnter}, 1, 4},  // past the separator at 3
         {{KeyF10, KeyDown, KeyDown, KeyDown, KeyDown, KeyEnter}, 1, 7},
-        {{KeyF10, KeyUp, KeyEnter}, 1, 10},  // wraps to the last item
+        {{KeyF10, KeyUp, KeyEnter}, 1, 14},  // wraps to the last item
         {{KeyF10, KeyUp, KeyDown, KeyEnter}, 1, 1},
         {{KeyF10, KeyRight, KeyDown, KeyDown, KeyEnter}, 2, 4},
         {{KeyF10, KeyLeft, KeyEnter}, 6, 1},  // wraps to the last menu

@@ -1,0 +1,42 @@
+// import_bench: an EPANET model of the 50-loop, 200-pipe grid (the capacity-limit
+// design exported) imported whole: read, loops found from the plan, starting
+// flows; and the loop finding and starting flows alone.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "interop/inp_export.hpp"
+#include "interop/inp_import.hpp"
+#include "interop/plan_loops.hpp"
+#include "interop/starting_flows.hpp"
+#include "support/design_reader.hpp"
+
+namespace {
+
+const std::string& GridModel() {
+    static const std::string text =
+        pna::InpText(pna::testing::ReadDesign(pna::testing::TestDataPath("capacity_grid.pna")));
+    return text;
+}
+
+void ImportGrid(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pna::ImportInp(GridModel(), "grid.inp"));
+}
+BENCHMARK(ImportGrid)->Unit(benchmark::kMicrosecond);
+
+void LoopsAndFlowsOfGrid(benchmark::State& state) {
+    const pna::Network plan = pna::ImportInp(GridModel(), "grid.inp").net;
+    for (auto _ : state) {
+        pna::Network net = plan;
+        pna::FindLoopsFromPlan(net);
+        pna::BalancedStartingFlows(net);
+        benchmark::DoNotOptimize(net);
+    }
+}
+BENCHMARK(LoopsAndFlowsOfGrid)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
