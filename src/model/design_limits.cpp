@@ -104,10 +104,9 @@ std::vector<std::string> LimitViolations(const Network& net) {
     for (int p = 1; p <= net.pipeCount; ++p) {
         const LimitBreach breach = PipeBreach(net, p);
         if (breach == LimitBreach::None) continue;
-        found.push_back("pipe " + std::to_string(p) + ": velocity " +
-                        Number(PipeVelocity(net, p)) + " " + velocity + " is " +
-                        TextOf(breach).words + " " + Number(*net.limits.maxVelocity) + " " +
-                        velocity);
+        found.push_back("pipe " + std::to_string(p) + ": velocity " + Number(PipeVelocity(net, p)) +
+                        " " + velocity + " is " + TextOf(breach).words + " " +
+                        Number(*net.limits.maxVelocity) + " " + velocity);
     }
     return found;
 }

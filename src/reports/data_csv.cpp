@@ -85,8 +85,7 @@ void WriteNodeDataCsv(const Network& net, std::ostream& out) {
         const Node& node = row.node;
         const std::vector<std::string> record = {
             std::to_string(row.number), FloatField(node.elevation), FloatField(node.pressureHead),
-            FloatField(node.totalHead), PipeList(row.pipes),
-            DoubleField(row.pressure),
+            FloatField(node.totalHead), PipeList(row.pipes),        DoubleField(row.pressure),
         };
         WriteWithId(out, record, ids, net.ids.nodes[row.number]);
     }

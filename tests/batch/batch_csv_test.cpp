@@ -67,11 +67,11 @@ TEST(BatchCsv, FlowDataReadsBackAsTheStoredFloats) {
         const std::string& l = net.units.lengthUnitLabel;
         const std::string& q = net.units.flowUnitLabel;
         ASSERT_EQ(records.size(), static_cast<std::size_t>(net.pipeCount) + 1) << design;
-        EXPECT_EQ(records[0], (Record{"Pipe", "From Node", "To Node", "Diameter (" + d + ")",
-                                      "Length (" + l + ")", "Calculated Flow (" + q + ")",
-                                      "Assumed Flow (" + q + ")", "Headloss (" + l + ")",
-                                      std::string("Velocity (") + VelocityUnitLabel(net.units) +
-                                          ")"}));
+        EXPECT_EQ(records[0],
+                  (Record{"Pipe", "From Node", "To Node", "Diameter (" + d + ")",
+                          "Length (" + l + ")", "Calculated Flow (" + q + ")",
+                          "Assumed Flow (" + q + ")", "Headloss (" + l + ")",
+                          std::string("Velocity (") + VelocityUnitLabel(net.units) + ")"}));
         for (int p = 1; p <= net.pipeCount; ++p) {
             SCOPED_TRACE(design + " pipe " + std::to_string(p));
             const Record& r = records[p];
@@ -97,10 +97,10 @@ TEST(BatchCsv, NodeDataReadsBackAsTheStoredFloatsAndConnectedPipes) {
         const std::vector<Record> records = RunCsv(design, out).node;
         const std::string& l = net.units.lengthUnitLabel;
         ASSERT_EQ(records.size(), static_cast<std::size_t>(net.nodeCount) + 1) << design;
-        EXPECT_EQ(records[0], (Record{"Node", "Elevation (" + l + ")", "Press Head (" + l + ")",
-                                      "Total Head (" + l + ")", "Connected Pipes",
-                                      std::string("Pressure (") + PressureUnitLabel(net.units) +
-                                          ")"}));
+        EXPECT_EQ(records[0],
+                  (Record{"Node", "Elevation (" + l + ")", "Press Head (" + l + ")",
+                          "Total Head (" + l + ")", "Connected Pipes",
+                          std::string("Pressure (") + PressureUnitLabel(net.units) + ")"}));
         for (int n = 1; n <= net.nodeCount; ++n) {
             SCOPED_TRACE(design + " node " + std::to_string(n));
             const Record& r = records[n];

@@ -33,8 +33,8 @@ TEST(DesignLimits, VelocityAndPressureInEitherUnitSystem) {
     const Case cases[] = {
         {"English", 12, quarterPi, 10, 1.0, 10 * 62.4 / 144},  // 1 ft across, 1 ft/s
         {"English", 6, -quarterPi, -2, 4.0, -2 * 62.4 / 144},  // against the pipe: still 4 ft/s
-        {"Metric", 100, quarterPi, 10, 1.0, 98.1},              // 1 m across, 1 m/s
-        {"Metric", 0, 1, 0, 0.0, 0.0},                          // no diameter: no velocity
+        {"Metric", 100, quarterPi, 10, 1.0, 98.1},             // 1 m across, 1 m/s
+        {"Metric", 0, 1, 0, 0.0, 0.0},                         // no diameter: no velocity
     };
     for (const Case& c : cases) {
         const Network net = OnePipeOneNode(c.system, c.diameter, c.flow, c.head);
@@ -59,7 +59,8 @@ TEST(DesignLimits, EachLimitOnlyWhenSetAndStrictlyOutside) {
         {{{}, {}, 1.5f}, 50, LimitBreach::None, LimitBreach::None},
     };
     for (const Case& c : cases) {
-        Network net = OnePipeOneNode("English", 12, static_cast<float>(std::numbers::pi / 4), c.head);
+        Network net =
+            OnePipeOneNode("English", 12, static_cast<float>(std::numbers::pi / 4), c.head);
         net.limits = c.limits;
         EXPECT_EQ(NodeBreach(net, 1), c.node) << c.head;
         EXPECT_EQ(PipeBreach(net, 1), c.pipe) << c.head;

@@ -170,7 +170,6 @@ TEST(IterationTableText, PrinterPagesRepeatTheHeaderAfterAFormFeed) {
     EXPECT_EQ(out.lines[4 + 55], "\f");
 }
 
-
 // Two pipes of 12 in at 1 and 3 ft/s, two nodes at 10 and 50 ft.
 Network TwoPipesTwoNodes() {
     Network net;
@@ -188,8 +187,10 @@ Network TwoPipesTwoNodes() {
 
 std::vector<std::string> ReportOf(const Network& net, bool flow) {
     CapturedLines out;
-    if (flow) WriteFlowDataReport(net, out, FilePaging());
-    else WriteNodeDataReport(net, out, FilePaging());
+    if (flow)
+        WriteFlowDataReport(net, out, FilePaging());
+    else
+        WriteNodeDataReport(net, out, FilePaging());
     return out.lines;
 }
 

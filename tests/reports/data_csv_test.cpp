@@ -103,8 +103,12 @@ TEST(DataCsv, NodeRecordsCarryTheHeadsAndTheConnectedPipes) {
     WriteNodeDataCsv(net, out);
     const std::vector<Record> records = ReadCsv(out.str());
     ASSERT_EQ(records.size(), 1u + MaxNodes);
-    const Record header = {"Node", "Elevation (Feet)", "Press Head (Feet)", "Total Head (Feet)",
-                           "Connected Pipes", "Pressure (psi)"};
+    const Record header = {"Node",
+                           "Elevation (Feet)",
+                           "Press Head (Feet)",
+                           "Total Head (Feet)",
+                           "Connected Pipes",
+                           "Pressure (psi)"};
     EXPECT_EQ(records[0], header);
     for (int n = 1; n <= MaxNodes; ++n) {
         const Record& record = records[n];
