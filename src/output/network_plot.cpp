@@ -23,6 +23,11 @@ constexpr int kAlertLeft = kMessageFrame.col1;
 constexpr int kAlertRight = kMessageFrame.col2;
 constexpr size_t kAlertWidth = kAlertRight - kAlertLeft + 1;
 enum OverwriteAnswer : int { WriteOver = 1 };
+constexpr const char* kNoExtentText =
+    "The network cannot be drawn: the X and Y|"
+    "coordinates of the pipes' end nodes|"
+    "span no width or no height.|"
+    "Spread the nodes over the plan and try again.";
 
 // NAME.png beside the design last saved or retrieved, else network.png in the
 // directory the program started in.
@@ -68,6 +73,10 @@ void SavePicture(App& app, const FrameGraphics& picture) {
     Alert(app, "The picture of the network was written to" + PathLines(path));
 }
 
+void SayWhyNothingIsDrawn(App& app) {
+    Alert(app, kNoExtentText);
+}
+
 bool SaveKey(int key) {
     return key == 's' || key == 'S';
 }
@@ -77,7 +86,10 @@ bool SaveKey(int key) {
 void NetworkPlot(App& app, FindingAnswerer& answerer) {
     if (LengthsFromCoordinates(app.net, answerer) == LengthsResult::Missing) return;
     FrameGraphics picture;
-    if (!DrawNetworkPlot(app.net, picture)) return;
+    if (!DrawNetworkPlot(app.net, picture)) {
+        SayWhyNothingIsDrawn(app);
+        return;
+    }
     int key = 0;
     {
         // The text screen comes back however the picture ends.
