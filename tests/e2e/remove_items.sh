@@ -10,13 +10,7 @@ use_work_dir "$SOURCE_DIR/data/networks/two_loop.inp"
 start_pna
 dismiss_about_box
 
-pick_item M-u "Import EPANET File" i
-wait_for "Enter Search Directory"
-send Enter
-wait_for "two_loop.inp"
-send Enter
-wait_for "You selected $PNA_WORKDIR/two_loop.inp"
-send Enter
+import_model two_loop.inp
 wait_for "Node 1 is reservoir 1"
 send Enter
 wait_gone "Node 1 is reservoir"
