@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interop/import_refusal.hpp"
+#include "interop/plan_layout.hpp"
 
 namespace pna {
 namespace {
@@ -242,24 +243,28 @@ std::string NodeName(const Network& net, int node) {
 void FindLoopsFromPlan(Network& net) {
     CheckPlan(net);
     const PlanGraph graph = GraphOf(net);
-    const bool drawn = CoordinatesDrawThePlan(net);
-    const Embedding embedding =
-        drawn ? EmbeddingOfDrawing(net, graph) : PlanarEmbedding(net, graph);
+    Network found = net;
+    bool drawn = CoordinatesDrawThePlan(found);
+    Embedding embedding = drawn ? EmbeddingOfDrawing(found, graph) : PlanarEmbedding(net, graph);
+    // A plan given a drawing here has its loops run clockwise in it, as a drawn one.
+    if (!drawn && LayOutPlanWithoutCoordinates(found)) {
+        drawn = true;
+        embedding = EmbeddingOfDrawing(found, graph);
+    }
     std::vector<Face> faces;
     FaceCollector collector(graph, faces);
     boost::planar_face_traversal(graph, embedding.data(), collector);
     // The outer face: the largest in the drawing, else the longest. The inner faces
     // all run the same way round, against the outer one.
     const auto size = [&](const Face& f) {
-        return drawn ? std::fabs(SignedArea(net, f)) : static_cast<double>(f.pipes.size());
+        return drawn ? std::fabs(SignedArea(found, f)) : static_cast<double>(f.pipes.size());
     };
     const auto outer =
         std::max_element(faces.begin(), faces.end(),
                          [&](const Face& a, const Face& b) { return size(a) < size(b); });
     // Clockwise with y upwards: a negative area. Without a drawing the faces keep
     // the embedding's own turn, the same for every loop.
-    const bool reversed = drawn && SignedArea(net, *outer) < 0;
-    Network found = net;
+    const bool reversed = drawn && SignedArea(found, *outer) < 0;
     found.loopCount = 0;
     for (auto face = faces.begin(); face != faces.end(); ++face) {
         if (face == outer) continue;

@@ -13,6 +13,8 @@ namespace pna {
 // node to itself, a plan that is not connected, one with no loop, one that is not
 // planar (the pipes of the offending subgraph named), or loops beyond the
 // capacities throw ImportRefusal naming the items; the network is then unchanged.
+// A plan without coordinates and with lengths as entered gets a drawing
+// (LayOutPlanWithoutCoordinates), and its loops run clockwise in it.
 void FindLoopsFromPlan(Network& net);
 
 // "pipe 3" or "pipe 3 (P-3)" when it has an ID; the same for nodes.

@@ -11,13 +11,7 @@ use_work_dir "$SOURCE_DIR/data/networks/two_loop.inp"
 start_pna
 dismiss_about_box
 
-pick_item M-u "Import EPANET File" i
-wait_for "Enter Search Directory"
-send Enter
-wait_for "two_loop.inp"
-send Enter
-wait_for "You selected $PNA_WORKDIR/two_loop.inp"
-send Enter
+import_model two_loop.inp
 wait_for "Node 1 is reservoir 1"
 wait_for "Read over: [TAGS]"
 send Enter

@@ -166,3 +166,17 @@ report_to_new_file() {
     wait_gone "Enter a file name"
     wait_for_file "$PNA_WORKDIR/$name.prn"
 }
+
+# Utilities > Import EPANET File of NAME in the working directory; waits for
+# the import's notice, left open.
+import_model() {
+    local name=$1
+    pick_item M-u "Import EPANET File" i
+    wait_for "Enter Search Directory"
+    send Enter
+    wait_for "$name"
+    send Enter
+    wait_for "You selected $PNA_WORKDIR/$name"
+    send Enter
+    wait_for "Node 1 is reservoir"
+}

@@ -45,6 +45,8 @@ TEST(MenuTable, EachItemDispatchesTheCommandOfItsOwnLine) {
         {"Export EPANET File       ", ExportModel},
         {"Pipe Lengths             ", ChoosePipeLengths},
         {"G. Find Loops From Plan  ", FindLoopsCommand},
+        {"H. Remove Pipe           ", RemovePipeCommand},
+        {"I. Remove Node           ", RemoveNodeCommand},
     };
     for (const Case& c : cases) {
         const MenuEntry* entry = EntryWithText(c.text);
