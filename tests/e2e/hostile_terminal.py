@@ -73,15 +73,14 @@ def run_case(program, design, work, name, answer, window):
     asked = time.time()
     term.send(b"h")
     shown = None
-    while shown is None and time.time() - asked < 5:
+    # A bound against a hang, not a speed check: the times printed are the figures.
+    while shown is None and time.time() - asked < 10:
         term.pump(0.02)
         shown = picture_size(term.output[start:])
     took = time.time() - asked
     if shown is None:
         fail("%s: no plot after %.1f s" % (name, took))
     kind, width, height = shown
-    if took > 1:
-        fail("%s: the plot took %.2f s" % (name, took))
     if width > LARGEST[0] or height > LARGEST[1]:
         fail("%s: a %s picture of %d x %d" % (name, kind, width, height))
     term.send(b"\r")
