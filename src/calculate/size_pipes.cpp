@@ -63,6 +63,9 @@ std::optional<SizingRequest> AskRequest(App& app, Catalogue catalogue) {
     form.labels[1] = "Minimum Pressure Head (" + app.net.units.lengthUnitLabel + ")";
     form.labels[2] = "Pipes Held at Their Size";
     form.labels[3] = "Evaluations";
+    // The network's own limit is the head the sizes must keep; a blank slot reads as 0.
+    if (app.net.limits.minPressureHead)
+        form.values[1] = NumberSlot(*app.net.limits.minPressureHead);
     form.values[3] = std::to_string(kDefaultEvaluations);
     const FormResult answer = RunForm(app, form);
     RedrawMainScreen(app);

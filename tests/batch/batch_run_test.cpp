@@ -257,8 +257,9 @@ TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
 namespace pna {
 namespace {
 
-BatchOptions Sizing(const TempDir& out, float minPressure) {
-    BatchOptions options = Options(ExamplePath("two_loop"), out);
+BatchOptions Sizing(const TempDir& out, float minPressure,
+                    const std::string& design = ExamplePath("two_loop")) {
+    BatchOptions options = Options(design, out);
     options.catalogue = std::string(PNA_DATA_DIR) + "/catalogues/two_loop.csv";
     options.minPressure = minPressure;
     options.threads = 2;
@@ -266,23 +267,34 @@ BatchOptions Sizing(const TempDir& out, float minPressure) {
     return options;
 }
 
+// The design file lists pipe 1, in no loop, as a loop of its own there and
+// back; the EPANET model has only the plan's two loops, and its node heads are
+// carried across pipe 1 all the same (node 2 is 53.21 m only past its loss).
 TEST(BatchRun, SizingWritesTheCostTheSizedDesignAndItsReports) {
-    TempDir out;
-    BatchOptions options = Sizing(out, 30);
-    options.exact = true;
-    const Outcome got = RunWith(options);
-    ASSERT_EQ(got.status, 0) << got.diagnostics;
-    EXPECT_TRUE(got.results.starts_with(
-        "least cost (proven) 419000.00, lowest pressure head 30.362 Mtrs at node 6, "))
-        << got.results;
-    EXPECT_NE(got.results.find("\npipe 1 18 in\npipe 2 10 in\n"), std::string::npos);
-    EXPECT_EQ(out.Names(),
-              (std::vector<std::string>{"sized.pna", "two_loop-flow.prn", "two_loop-node.prn"}));
-    const Network sized = ReadDesign(out / "sized.pna");
-    EXPECT_FLOAT_EQ(sized.pipes[1].diameter, 18 * 2.54f);
-    EXPECT_FLOAT_EQ(sized.pipes[8].diameter, 2.54f);
-    EXPECT_NE(FileBytes(out / "two_loop-node.prn").find("   6    165.0000      30.36"),
-              std::string::npos);
+    for (const std::string& design :
+         {ExamplePath("two_loop"), std::string(PNA_DATA_DIR) + "/networks/two_loop.inp"}) {
+        SCOPED_TRACE(design);
+        TempDir out;
+        BatchOptions options = Sizing(out, 30, design);
+        options.exact = true;
+        const Outcome got = RunWith(options);
+        ASSERT_EQ(got.status, 0) << got.diagnostics;
+        EXPECT_TRUE(got.results.starts_with(
+            "least cost (proven) 419000.00, lowest pressure head 30.362 Mtrs at node 6, "))
+            << got.results;
+        EXPECT_NE(got.results.find("\npipe 1 18 in\npipe 2 10 in\npipe 3 16 in\npipe 4 4 in\n"
+                                   "pipe 5 16 in\npipe 6 10 in\npipe 7 10 in\npipe 8 1 in\n"),
+                  std::string::npos)
+            << got.results;
+        EXPECT_EQ(out.Names(), (std::vector<std::string>{"sized.pna", "two_loop-flow.prn",
+                                                         "two_loop-node.prn"}));
+        const Network sized = ReadDesign(out / "sized.pna");
+        EXPECT_FLOAT_EQ(sized.pipes[1].diameter, 18 * 2.54f);
+        EXPECT_FLOAT_EQ(sized.pipes[8].diameter, 2.54f);
+        const std::string nodes = FileBytes(out / "two_loop-node.prn");
+        EXPECT_NE(nodes.find("   2    150.0000      53.2098"), std::string::npos) << nodes;
+        EXPECT_NE(nodes.find("   6    165.0000      30.36"), std::string::npos) << nodes;
+    }
 }
 
 TEST(BatchRun, SizingANetworkNoSizeCanServeFailsAndWritesNothing) {

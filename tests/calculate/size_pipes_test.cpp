@@ -85,5 +85,21 @@ TEST_F(SizePipesTest, ANetworkNoSizeCanServeSaysSoAndChangesNothing) {
     EXPECT_TRUE(app.net == before);
 }
 
+TEST_F(SizePipesTest, TheDesignLimitsMinimumIsProposedAndKeptWhenAccepted) {
+    // 100 m is beyond every size; the 0 a blank slot means would be served.
+    app.net.limits.minPressureHead = 100.f;
+    const Network before = app.net;
+    AskFor("", "100");
+    terminal.Key(KeyEnter);  // the alert
+    Run();
+    EXPECT_TRUE(terminal.Empty());
+    const int form = FirstWait("Size Pipes from the Catalogue");
+    ASSERT_GE(form, 0);
+    EXPECT_TRUE(ScreenShows(terminal.screensAtWait[form], "Minimum Pressure Head (Mtrs)"));
+    EXPECT_TRUE(ScreenShows(terminal.screensAtWait[form], "100"));
+    EXPECT_GE(FirstWait("No sizes of the catalogue keep every node at"), 0);
+    EXPECT_TRUE(app.net == before);
+}
+
 }  // namespace
 }  // namespace pna
