@@ -104,6 +104,39 @@ TEST(ReportPicture, TheWorkedExampleLabelsEveryNodeAndPipe) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), "P" + std::to_string(p)), texts.end()) << p;
 }
 
+// Whether a point of the pipe's line, its drawn width aside, lies inside the label.
+bool OnPipe(const PlacedLabel& label, PagePoint a, PagePoint b) {
+    for (int i = 0; i <= 400; ++i) {
+        const double x = a.x + (b.x - a.x) * i / 400, y = a.y + (b.y - a.y) * i / 400;
+        if (x > label.x && x < label.x + label.width && y > label.y && y < label.y + label.height)
+            return true;
+    }
+    return false;
+}
+
+TEST(ReportPicture, TheWorkedExampleLabelsKeepOffThePipesAndEveryGradeLevelHasOne) {
+    const Network net = Solved("jeppson_3loop.pna");
+    const ReportPicture picture = DrawReportPicture(net, {});
+    EXPECT_EQ(picture.labelsLeftOut, 0);
+    PageLayout page;
+    ASSERT_TRUE(LayoutPage(net, 1600, page));
+    for (const PlacedLabel& label : picture.labels) {
+        for (int p = 1; p <= net.pipeCount; ++p) {
+            const Node& from = net.nodes[net.pipes[p].fromNode];
+            const Node& to = net.nodes[net.pipes[p].toNode];
+            EXPECT_FALSE(OnPipe(label, page.plan(from.x, from.y), page.plan(to.x, to.y)))
+                << label.text << " on pipe " << p;
+        }
+    }
+    // The grade runs from about 137 to 300 feet: levels 140 to 280 at 20.
+    for (int level = 140; level <= 280; level += 20) {
+        EXPECT_TRUE(
+            std::any_of(picture.labels.begin(), picture.labels.end(),
+                        [&](const PlacedLabel& l) { return l.text == std::to_string(level); }))
+            << level;
+    }
+}
+
 TEST(ReportPicture, PngAndPdfAtTheAskedSize) {
     const Network net = Solved("jeppson_2loop.pna");
     PictureOptions options;
