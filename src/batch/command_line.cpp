@@ -41,8 +41,8 @@ bool ParseNumber(const std::string& text, Number& value) {
 }
 
 // The options of the sizing, which need --size.
-constexpr std::string_view SizingOptions[] = {"--min-pressure", "--seed", "--evaluations",
-                                              "--threads", "--exact"};
+constexpr std::string_view kSizingOptions[] = {"--min-pressure", "--seed", "--evaluations",
+                                               "--threads", "--exact"};
 
 // The arguments as CLI11 is given them. CLI11 reads "--name=" as a name with no
 // value and "--flag=value" as a flag's value, so "--name=value" of a value option
@@ -203,7 +203,7 @@ class Parser {
             if (app_.count("--min-pressure") == 0) return "--size needs --min-pressure";
             return {};
         }
-        for (const std::string_view name : SizingOptions)
+        for (const std::string_view name : kSizingOptions)
             if (app_.count(std::string(name)) > 0) return std::string(name) + " needs --size";
         return {};
     }

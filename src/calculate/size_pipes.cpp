@@ -21,14 +21,14 @@
 namespace pna {
 namespace {
 
-constexpr uint64_t DefaultEvaluations = 20000;
-constexpr auto ProgressInterval = std::chrono::milliseconds(100);
-constexpr int ProgressRow = 12;
-constexpr int ProgressCol = 3;
+constexpr uint64_t kDefaultEvaluations = 20000;
+constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+constexpr int kProgressRow = 12;
+constexpr int kProgressCol = 3;
 
 struct SizingRequest {
     SizingSpec spec;
-    uint64_t evaluations = DefaultEvaluations;
+    uint64_t evaluations = kDefaultEvaluations;
 };
 
 void Tell(App& app, const std::string& text) {
@@ -63,7 +63,7 @@ std::optional<SizingRequest> AskRequest(App& app, Catalogue catalogue) {
     form.labels[1] = "Minimum Pressure Head (" + app.net.units.lengthUnitLabel + ")";
     form.labels[2] = "Pipes Held at Their Size";
     form.labels[3] = "Evaluations";
-    form.values[3] = std::to_string(DefaultEvaluations);
+    form.values[3] = std::to_string(kDefaultEvaluations);
     const FormResult answer = RunForm(app, form);
     RedrawMainScreen(app);
     if (answer != FormResult::Continued) return std::nullopt;
@@ -93,7 +93,7 @@ std::optional<Catalogue> AskCatalogue(App& app) {
 void ShowProgress(App& app, const SizingProgress& progress, double seconds) {
     const double rate = seconds > 0 ? progress.evaluations / seconds : 0;
     Console& console = app.tk.console();
-    console.Locate(ProgressRow, ProgressCol);
+    console.Locate(kProgressRow, kProgressCol);
     console.Print(FormatByTemplate("EVALUATIONS ######## ( ####### /s) ",
                                    {static_cast<double>(progress.evaluations), rate}));
     if (progress.found)
@@ -101,7 +101,7 @@ void ShowProgress(App& app, const SizingProgress& progress, double seconds) {
                                        {progress.bestCost, progress.bestLowestPressure}));
     else
         console.Print("NO FEASIBLE DESIGN YET                ");
-    console.Locate(ProgressRow + 1, ProgressCol);
+    console.Locate(kProgressRow + 1, kProgressCol);
     console.Print("Esc ends the search and keeps the best design so far");
     console.Flush();
 }
@@ -119,7 +119,7 @@ SizingResult RunSearch(App& app, const SizingProblem& problem, uint64_t evaluati
     auto search = std::async(std::launch::async, [&] {
         return SearchDesign(problem, {1, evaluations, threads}, control);
     });
-    while (search.wait_for(ProgressInterval) != std::future_status::ready) {
+    while (search.wait_for(kProgressInterval) != std::future_status::ready) {
         if (EscPressed(app)) control.RequestStop();
         ShowProgress(
             app, control.Progress(),
@@ -132,7 +132,7 @@ std::string SizeText(float diameter, const std::string& unit) {
     return FormatByTemplate("####.## ", {diameter}) + unit;
 }
 
-constexpr std::string_view TableHeading =
+constexpr std::string_view kTableHeading =
     "  Pipe   Old Size       New Size          Cost   Lowest Pressure";
 
 void WriteTable(ReportChannel& out, const SizingProblem& problem, const SizingResult& result,
@@ -140,13 +140,13 @@ void WriteTable(ReportChannel& out, const SizingProblem& problem, const SizingRe
     const Network& old = problem.Base();
     const PagingPolicy paging = PagingFor(out);
     out.ClearScreen();
-    out.Text(TableHeading);
+    out.Text(kTableHeading);
     out.EndLine();
     for (int i = 0; i < problem.Dimension(); ++i) {
         if (i > 0 && i % paging.rowsPerPage == 0) {
             paging.Wait();
             out.ClearScreen();
-            out.Text(TableHeading);
+            out.Text(kTableHeading);
             out.EndLine();
         }
         const int pipe = problem.FreePipes()[i];

@@ -15,11 +15,11 @@ bool Metric(const UnitState& units) {
 }
 
 // Diameters are in inches or centimetres; velocities in feet or metres a second.
-constexpr double InchesPerFoot = 12;
-constexpr double CentimetresPerMetre = 100;
+constexpr double kInchesPerFoot = 12;
+constexpr double kCentimetresPerMetre = 100;
 // The weight of a column of water: 62.4 lbf/ft^3 over 144 in^2, and 9.81 kN/m^3.
-constexpr double PsiPerFoot = 62.4 / 144;
-constexpr double KilopascalsPerMetre = 9.81;
+constexpr double kPsiPerFoot = 62.4 / 144;
+constexpr double kKilopascalsPerMetre = 9.81;
 
 std::string Number(double value) {
     char text[32];
@@ -33,7 +33,7 @@ struct BreachText {
     const char* words;
 };
 
-constexpr BreachText BreachTexts[] = {
+constexpr BreachText kBreachTexts[] = {
     {LimitBreach::None, "", ""},
     {LimitBreach::LowPressure, "  !LOW", "below the least"},
     {LimitBreach::HighPressure, "  !HIGH", "above the largest"},
@@ -41,14 +41,14 @@ constexpr BreachText BreachTexts[] = {
 };
 
 const BreachText& TextOf(LimitBreach breach) {
-    return BreachTexts[static_cast<int>(breach)];
+    return kBreachTexts[static_cast<int>(breach)];
 }
 
 }  // namespace
 
 double PipeVelocity(const Network& net, int pipe) {
     const Pipe& p = net.pipes[pipe];
-    const double perUnit = Metric(net.units) ? CentimetresPerMetre : InchesPerFoot;
+    const double perUnit = Metric(net.units) ? kCentimetresPerMetre : kInchesPerFoot;
     const double diameter = p.diameter / perUnit;
     if (diameter <= 0) return 0;
     const double area = std::numbers::pi * diameter * diameter / 4;
@@ -56,7 +56,7 @@ double PipeVelocity(const Network& net, int pipe) {
 }
 
 double NodePressure(const Network& net, int node) {
-    const double perLength = Metric(net.units) ? KilopascalsPerMetre : PsiPerFoot;
+    const double perLength = Metric(net.units) ? kKilopascalsPerMetre : kPsiPerFoot;
     return net.nodes[node].pressureHead * perLength;
 }
 

@@ -25,6 +25,11 @@ constexpr int kAlertLeft = kMessageFrame.col1;
 constexpr int kAlertRight = kMessageFrame.col2;
 constexpr size_t kAlertWidth = kAlertRight - kAlertLeft + 1;
 enum OverwriteAnswer : int { WriteOver = 1 };
+constexpr const char* kNoExtentText =
+    "The network cannot be drawn: the X and Y|"
+    "coordinates of the pipes' end nodes|"
+    "span no width or no height.|"
+    "Spread the nodes over the plan and try again.";
 
 // NAME.png or NAME.svg beside the design last saved or retrieved, else
 // network.png or network.svg in the directory the program started in.
@@ -99,12 +104,19 @@ void SavePicture(App& app, const FrameGraphics& plot, const PictureFile& file) {
     Alert(app, "The picture of the network was written to" + PathLines(path));
 }
 
+void SayWhyNothingIsDrawn(App& app) {
+    Alert(app, kNoExtentText);
+}
+
 }  // namespace
 
 void NetworkPlot(App& app, FindingAnswerer& answerer) {
     if (LengthsFromCoordinates(app.net, answerer) == LengthsResult::Missing) return;
     FrameGraphics picture;
-    if (!DrawNetworkPlot(app.net, picture)) return;
+    if (!DrawNetworkPlot(app.net, picture)) {
+        SayWhyNothingIsDrawn(app);
+        return;
+    }
     int key = 0;
     {
         // The text screen comes back however the picture ends.

@@ -10,12 +10,12 @@
 namespace pna {
 namespace {
 
-constexpr double ReferenceWidth = 1600;
-constexpr double Margin = 70;         // around the plan, in units
-constexpr double TitleBand = 110;     // above it
-constexpr double LegendBand = 130;    // below it
-constexpr double TallestShare = 1.2;  // of the width, for the plan
-constexpr int MostLevels = 10;
+constexpr double kReferenceWidth = 1600;
+constexpr double kMargin = 70;         // around the plan, in units
+constexpr double kTitleBand = 110;     // above it
+constexpr double kLegendBand = 130;    // below it
+constexpr double kTallestShare = 1.2;  // of the width, for the plan
+constexpr int kMostLevels = 10;
 
 struct PlanBox {
     double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
@@ -27,9 +27,9 @@ struct PlanBox {
     }
 };
 
-// The grade level step: 1, 2 or 5 times a power of ten, giving at most MostLevels.
+// The grade level step: 1, 2 or 5 times a power of ten, giving at most kMostLevels.
 double LevelStep(double low, double high) {
-    const double rough = (high - low) / MostLevels;
+    const double rough = (high - low) / kMostLevels;
     if (rough <= 0) return 1;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double factor : {1.0, 2.0, 5.0, 10.0})
@@ -100,14 +100,14 @@ bool LayoutPage(const Network& net, double width, PageLayout& page) {
     const double spanY = box.maxY - box.minY;
     if (!(spanX > 0) || !(spanY > 0)) return false;
     page.width = width;
-    page.unit = width / ReferenceWidth;
-    const double mapWidth = width - 2 * Margin * page.unit;
-    const double mapHeight = std::min(mapWidth * spanY / spanX, TallestShare * width);
+    page.unit = width / kReferenceWidth;
+    const double mapWidth = width - 2 * kMargin * page.unit;
+    const double mapHeight = std::min(mapWidth * spanY / spanX, kTallestShare * width);
     const double scale = std::min(mapWidth / spanX, mapHeight / spanY);
-    const double top = (TitleBand + Margin) * page.unit;
+    const double top = (kTitleBand + kMargin) * page.unit;
     page.plan = {scale, (width - spanX * scale) / 2, top, box.minX, box.maxY};
-    page.legendTop = top + spanY * scale + Margin * page.unit;
-    page.height = page.legendTop + LegendBand * page.unit;
+    page.legendTop = top + spanY * scale + kMargin * page.unit;
+    page.height = page.legendTop + kLegendBand * page.unit;
     return true;
 }
 

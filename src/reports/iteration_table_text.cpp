@@ -8,8 +8,8 @@
 namespace pna {
 namespace {
 
-constexpr int UnderlineLength = 76;
-constexpr char NumberField[] = "##.####^^^^";
+constexpr int kUnderlineLength = 76;
+constexpr char kNumberField[] = "##.####^^^^";
 
 void WriteHeader(const Network& net, LineSink& out) {
     out.Text("        Iteration Table for Network ");
@@ -18,7 +18,7 @@ void WriteHeader(const Network& net, LineSink& out) {
     out.Text(net.projectName);
     out.EndLine();
     out.Line("  Hardy Cross passes of the last solve; Q in cfs, h in Feet (the working units)");
-    out.Line(std::string(UnderlineLength, '_'));
+    out.Line(std::string(kUnderlineLength, '_'));
     out.Line("      Pipe        K            Q            h            h/Q");
 }
 
@@ -39,12 +39,12 @@ class PagedLines {
 
 struct Templates {
     NumberTemplate loopTitle{" Pass ####   Loop ###"};
-    NumberTemplate entry{std::string("      ####  ") + NumberField + "  " + NumberField + "  " +
-                         NumberField + "  " + NumberField};
-    NumberTemplate sums{std::string("    Sum h ") + NumberField + "   1.85 Sum|h/Q| " +
-                        NumberField + "   dQ " + NumberField};
-    NumberTemplate passEnd{std::string(" Pass #### largest |dQ| ") + NumberField + "   tolerance " +
-                           NumberField};
+    NumberTemplate entry{std::string("      ####  ") + kNumberField + "  " + kNumberField + "  " +
+                         kNumberField + "  " + kNumberField};
+    NumberTemplate sums{std::string("    Sum h ") + kNumberField + "   1.85 Sum|h/Q| " +
+                        kNumberField + "   dQ " + kNumberField};
+    NumberTemplate passEnd{std::string(" Pass #### largest |dQ| ") + kNumberField +
+                           "   tolerance " + kNumberField};
     NumberTemplate leftOut{"   (passes #### to #### are left out of the table: #### passes)"};
 };
 

@@ -75,6 +75,10 @@ void DispatchCommand(App& app) {
     const int item = app.menus.MenuSelection(MenuSelect::Item);
     const MenuEntry* entry = FindMenuEntry(menu, item);
     if (entry == nullptr) return;  // not an item of the bar: nothing to do
+    // The bar rests while any command runs: a pick made in one of its dialogs
+    // would otherwise wait and run when the dialog closes (Ctrl-X ending the
+    // program after a cancel).
+    app.menus.DisableMenuBar();
     if (entry->flags & ClockwiseReminder) {
         app.tk.ShowAlert(
             {"Go around the loop in a clockwise direction|"
@@ -83,10 +87,8 @@ void DispatchCommand(App& app) {
              "of flow is counterclockwise.",
              kMessageFrame});
     }
-    const bool disableBar = entry->flags & DisablesBar;
-    if (disableBar) app.menus.DisableMenuBar();
     if (auto command = FindCommand(menu, item)) command(app);
-    if (disableBar) app.menus.EnableMenuBar();
+    app.menus.EnableMenuBar();
     // A command may change what the line shows without repainting the screen
     // (a retrieve names its file after the repaint).
     app.tk.terminal().ShowStatusLine(StatusLineText(app));

@@ -14,15 +14,15 @@ struct UnitFactor {
     std::string_view unit;
     double toCm;
 };
-constexpr std::array<UnitFactor, 4> DiameterUnits{{
+constexpr std::array<UnitFactor, 4> kDiameterUnits{{
     {"in", 2.54},
     {"mm", 0.1},
     {"cm", 1.0},
     {"m", 100.0},
 }};
 
-constexpr std::string_view Header = "name,diameter,unit,cost_per_m";
-constexpr std::string_view HeaderWithC = "name,diameter,unit,cost_per_m,C";
+constexpr std::string_view kHeader = "name,diameter,unit,cost_per_m";
+constexpr std::string_view kHeaderWithC = "name,diameter,unit,cost_per_m,C";
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -54,7 +54,7 @@ double Positive(std::string_view text, int line, std::string_view what) {
 }
 
 double CentimetresPer(std::string_view unit, int line) {
-    for (const auto& known : DiameterUnits)
+    for (const auto& known : kDiameterUnits)
         if (known.unit == unit) return known.toCm;
     throw CatalogueError(line, "unknown diameter unit \"" + std::string(unit) + "\"");
 }
@@ -86,9 +86,9 @@ Catalogue ParseCatalogue(std::string_view text) {
         ++number;
         const std::string_view content = Trimmed(line);
         if (number == 1) {
-            withC = content == HeaderWithC;
-            if (!withC && content != Header)
-                throw CatalogueError(1, "the header is not \"" + std::string(HeaderWithC) + "\"");
+            withC = content == kHeaderWithC;
+            if (!withC && content != kHeader)
+                throw CatalogueError(1, "the header is not \"" + std::string(kHeaderWithC) + "\"");
         } else if (!content.empty()) {
             sizes.push_back(SizeOf(Fields(content), withC, number));
         }

@@ -9,14 +9,14 @@ namespace pna {
 namespace {
 
 // A kick raises this many pipes at most, each by one or two sizes.
-constexpr int MaxKickedPipes = 3;
-constexpr int MaxKickSizes = 2;
+constexpr int kMaxKickedPipes = 3;
+constexpr int kMaxKickSizes = 2;
 // Each run of this many kicks that meet only designs already solved raises one
 // more pipe per kick, so that a settled island reaches further.
-constexpr int StaleKicksPerPipe = 16;
+constexpr int kStaleKicksPerPipe = 16;
 // Kicks in a row that meet only designs already solved: the island has seen
 // all it can reach and ends.
-constexpr int MaxStaleKicks = 10000;
+constexpr int kMaxStaleKicks = 10000;
 
 std::string KeyOf(const Design& design) {
     return std::string(design.begin(), design.end());
@@ -95,10 +95,10 @@ void Island::Descend(Design& current, Evaluation& now) {
 Design Island::Kicked(const Design& from, int stale) {
     Design kicked = from;
     const int largest = problem_.Choices() - 1;
-    for (int k = 1 + Below(MaxKickedPipes) + stale / StaleKicksPerPipe; k > 0; --k) {
+    for (int k = 1 + Below(kMaxKickedPipes) + stale / kStaleKicksPerPipe; k > 0; --k) {
         const int pipe = Below(static_cast<int>(kicked.size()));
         kicked[pipe] =
-            static_cast<uint8_t>(std::min(largest, kicked[pipe] + 1 + Below(MaxKickSizes)));
+            static_cast<uint8_t>(std::min(largest, kicked[pipe] + 1 + Below(kMaxKickSizes)));
     }
     return kicked;
 }
@@ -112,7 +112,7 @@ void Island::Run(const Design& start) {
         if (!now.feasible) return;  // not even the largest sizes serve the network
     }
     Descend(current, now);
-    for (int stale = 0; !Spent() && stale < MaxStaleKicks;) {
+    for (int stale = 0; !Spent() && stale < kMaxStaleKicks;) {
         const uint64_t before = used_;
         Design next = Kicked(current, stale);
         Evaluation then = Evaluate(next);

@@ -10,11 +10,11 @@ namespace {
 
 // Every set of nodes is tried on networks of up to this many nodes past node 1;
 // larger ones try each node alone.
-constexpr int MaxNodesForAllSets = 10;
+constexpr int kMaxNodesForAllSets = 10;
 // The node heads come from the head-loss form, whose constants give up to 1.3 %
 // less loss than the resistance form this bound uses; a margin keeps it sound.
-constexpr double LossMargin = 0.97;
-constexpr double ConductanceExponent = 1.0 / 1.85;
+constexpr double kLossMargin = 0.97;
+constexpr double kConductanceExponent = 1.0 / 1.85;
 
 struct Working {
     double length = 1, head = 1, flow = 1, diameter = 1;
@@ -30,7 +30,7 @@ double PipeConductance(const Network& net, int pipe, double diameter, float hwC)
     const double feet = net.pipes[pipe].length * w.length;
     const double resistance = net.units.HeadCoefficient * feet /
                               (std::pow(hwC, 1.85) * std::pow(diameter * w.diameter / 12, 4.87));
-    return std::pow(resistance, -ConductanceExponent);
+    return std::pow(resistance, -kConductanceExponent);
 }
 
 bool FedFromNodeOneAlone(const Network& net) {
@@ -62,7 +62,7 @@ SupplyBound::SupplyBound(const SizingProblem& problem) : largest_(problem.Choice
     }
     sourceHead_ = (net.nodes[1].elevation + net.nodes[1].pressureHead) * w.head;
     const int others = net.nodeCount - 1;
-    const bool allSets = others <= MaxNodesForAllSets;
+    const bool allSets = others <= kMaxNodesForAllSets;
     const long count = allSets ? (1L << others) - 1 : others;
     for (long code = 1; code <= count; ++code) {
         // Node 1, the supply, is in no set; nor is a pipe end outside the nodes.
@@ -108,7 +108,7 @@ double SupplyBound::Conductance(const NodeSet& set, const Design& design, int fi
 double SupplyBound::UpstreamHead(const Design& design, int fixed) const {
     if (!singleFeed_) return sourceHead_;
     return sourceHead_ -
-           std::pow(feed_.demand / Conductance(feed_, design, fixed), 1.85) * LossMargin;
+           std::pow(feed_.demand / Conductance(feed_, design, fixed), 1.85) * kLossMargin;
 }
 
 bool SupplyBound::RulesOut(const Design& design, int fixed) const {
@@ -116,7 +116,7 @@ bool SupplyBound::RulesOut(const Design& design, int fixed) const {
     for (const NodeSet& set : sets_) {
         const double conductance = Conductance(set, design, fixed);
         if (conductance <= 0) return true;
-        const double loss = std::pow(set.demand / conductance, 1.85) * LossMargin;
+        const double loss = std::pow(set.demand / conductance, 1.85) * kLossMargin;
         if ((set.fedFromNodeOne ? sourceHead_ : upstream) - loss < set.lowestLimit) return true;
     }
     return false;

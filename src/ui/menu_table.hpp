@@ -12,8 +12,7 @@ namespace pna {
 
 enum MenuFlag : unsigned {
     Plain = 0,
-    DisablesBar = 1,        // the bar takes no pick while the command runs
-    ClockwiseReminder = 2,  // the reminder to list a loop's pipes clockwise, first
+    ClockwiseReminder = 1,  // the reminder to list a loop's pipes clockwise, first
 };
 
 // An item without a shortcut key.

@@ -9,7 +9,7 @@
 namespace pna {
 namespace {
 
-constexpr std::string_view MenuHint = " F10 menu";
+constexpr std::string_view kMenuHint = " F10 menu";
 
 std::string SolveText(const App& app) {
     const std::optional<SolveSummary>& solve = app.run.lastSolve;
@@ -33,11 +33,11 @@ std::string StatusLineText(const App& app) {
     const std::string& file = app.run.LastDesignFile;
     std::string text =
         file.empty() ? "no design file" : std::filesystem::path(file).filename().string();
-    const std::size_t room = CellScreen::Cols - MenuHint.size();
+    const std::size_t room = CellScreen::Cols - kMenuHint.size();
     // The file name gives way first: the rest is what changes as one works.
     text.resize(std::min(text.size(), room - std::min(room, rest.size())));
     text.append(rest).resize(room, ' ');
-    return text.append(MenuHint);
+    return text.append(kMenuHint);
 }
 
 }  // namespace pna

@@ -17,7 +17,7 @@ using testing::ScriptedAnalysis;
 // A small network as hand and script write them: sections in an odd order and
 // case, tabs, comments, a reservoir after the junctions, text IDs out of order,
 // far and negative coordinates, several demand categories, sections PNA reads over.
-constexpr const char* Quirky =
+constexpr const char* kQuirky =
     ";header comment\n"
     "[title]\nquirky net\n"
     "[OPTIONS]\n\tUnits\tLPS ; litres\n headloss H-W\n"
@@ -34,7 +34,7 @@ constexpr const char* Quirky =
     "[VERTICES]\nP-a 1 1\n[END]\n[JUNCTIONS]\nafter-the-end 0 0\n";
 
 TEST(InpImport, AFileAsHandsAndScriptsWriteItReads) {
-    const ImportedDesign design = ImportInp(Quirky, "quirky.inp");
+    const ImportedDesign design = ImportInp(kQuirky, "quirky.inp");
     const Network& net = design.net;
     EXPECT_EQ(net.units.UnitSystem, "Metric");
     EXPECT_EQ(net.pipeLengths, PipeLengths::AsEntered);

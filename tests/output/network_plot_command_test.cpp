@@ -132,11 +132,27 @@ TEST_F(NetworkPlotCommandTest, VWritesTheReportPictureAsSvgBesideTheDesignReplac
     EXPECT_TRUE(MainScreenShown());
 }
 
-TEST_F(NetworkPlotCommandTest, ANetworkOnOneLineShowsNothingAndWaitsForNothing) {
-    app.net = Plan({{5, 0, 1}, {5, 50, 2}, {5, 100, 3}}, {{1, 2}, {2, 3}}, {});
-    Plot();
-    EXPECT_EQ(display().pictures, 0);
-    EXPECT_TRUE(terminal.screensAtWait.empty());
+TEST_F(NetworkPlotCommandTest, ANetworkWithoutWidthOrHeightDrawsNothingAndSaysWhy) {
+    struct Case {
+        const char* name;
+        Network net;
+    };
+    const Case cases[] = {
+        {"one upright line", Plan({{5, 0, 1}, {5, 50, 2}, {5, 100, 3}}, {{1, 2}, {2, 3}}, {})},
+        {"one level line", Plan({{0, 7, 1}, {50, 7, 2}, {100, 7, 3}}, {{1, 2}, {2, 3}}, {})},
+        // A node on no pipe is not drawn, so it gives the plan no height.
+        {"one line of pipes",
+         Plan({{0, 7, 1}, {50, 7, 2}, {100, 7, 3}, {50, 90, 4}}, {{1, 2}, {2, 3}}, {})},
+    };
+    for (const Case& c : cases) {
+        app.net = c.net;
+        terminal.screensAtWait.clear();
+        terminal.Key(KeyEnter);  // the alert
+        Plot();
+        EXPECT_EQ(display().pictures, 0) << c.name;
+        ASSERT_EQ(terminal.screensAtWait.size(), 1u) << c.name;
+        EXPECT_TRUE(ScreenShows(terminal.screensAtWait[0], "span no width or no height")) << c.name;
+    }
 }
 
 // Says how many waits the terminal had seen when the picture went away; can

@@ -50,7 +50,7 @@ namespace {
 void Script(ScriptedTerminal& terminal) {
     terminal.Key(KeyEnter);                                                        // about box
     terminal.Key(AltKey('u')).Key('r').Key(KeyEnter).Key(KeyEnter).Key(KeyEnter);  // retrieve
-    terminal.Key(AltKey('c')).Key('h');                                            // Hardy Cross
+    terminal.Key(AltKey('c')).Key('h').Key(KeyEnter);                              // Hardy Cross
     terminal.Key(AltKey('o')).Key('f').Key(KeyEnter);                              // Flow Data
     for (int i = 0; i < 4; ++i)
         terminal.Key(KeyEnter);

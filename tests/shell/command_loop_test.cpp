@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/app.hpp"
 #include "shell/dispatch_table.hpp"
@@ -105,6 +106,46 @@ TEST_F(CommandLoopTest, TheLoopCommandsRemindOfTheClockwiseRuleWithTheBarDisable
         EXPECT_FALSE(ScreenShows(terminal.screensAtWait[i], "Inconsistency")) << i;
     }
     EXPECT_TRUE(app.menus.Enabled());
+}
+
+TEST_F(CommandLoopTest, CtrlXInADialogOrAlertRestsAndTheProgramRunsOnWithItsData) {
+    struct Case {
+        const char* name;
+        char menuLetter;
+        char itemLetter;
+        const char* showing;  // what the open window shows
+        std::vector<int> cancel;
+    };
+    const Case cases[] = {
+        {"Choose Units", 'u', 'c', "What units do you wish to use?", {KeyEsc}},
+        {"Clear Data",
+         'c',
+         'c',
+         "WARNING !!!!  All current data will be ERASED.",
+         {KeyTab, KeyEnter}},
+    };
+    for (const Case& c : cases) {
+        ScriptedTerminal keys;
+        TestApp session{keys};
+        session.net.nodeCount = 1;
+        session.net.nodes[1].elevation = 5;
+        keys.Key(KeyEnter);  // the about box
+        keys.Key(AltKey(c.menuLetter)).Key(c.itemLetter);
+        keys.Key(KeyCtrlX);  // rests while the window runs
+        for (const int key : c.cancel)
+            keys.Key(key);
+        keys.Key(AltKey('u')).Key(KeyEsc);  // the bar still opens afterwards
+        keys.Key(KeyCtrlX);
+        StartUp(session);
+        CommandLoop(session);
+        const int open = FirstWaitShowing(keys, c.showing);
+        ASSERT_GE(open, 0) << c.name;
+        EXPECT_GT(FirstWaitShowing(keys, "Online Help Function", static_cast<size_t>(open)), open)
+            << c.name;
+        EXPECT_TRUE(keys.Empty()) << c.name;
+        EXPECT_EQ(session.net.nodes[1].elevation, 5) << c.name;
+        EXPECT_TRUE(session.menus.Enabled()) << c.name;
+    }
 }
 
 TEST(DispatchTable, EveryMenuPairOfTheBarReachesItsCommand) {

@@ -53,14 +53,10 @@ TEST(MenuTable, EachItemDispatchesTheCommandOfItsOwnLine) {
     }
 }
 
-TEST(MenuTable, OnlyTheInputItemsDisableTheBarAndOnlyTheLoopItemsRemind) {
-    const MenuEntry* inputTitle = EntryWithText("Input      ");
-    ASSERT_NE(inputTitle, nullptr);
+TEST(MenuTable, OnlyTheLoopItemsRemindAndOnlyExitHasAShortcut) {
     for (const MenuEntry& entry : ProgramMenuBar()) {
         const std::string text = entry.text;
-        const bool input = entry.menu == inputTitle->menu && entry.item > 0;
         const bool loopItem = text.find("Loop Information") != std::string::npos;
-        EXPECT_EQ((entry.flags & DisablesBar) != 0, input && text != "-") << text;
         EXPECT_EQ((entry.flags & ClockwiseReminder) != 0, loopItem) << text;
         EXPECT_EQ(entry.shortcut != NoKey, text == "Exit             Ctrl-X") << text;
     }
