@@ -4,6 +4,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "batch/batch_failure.hpp"
+#include "format/run_time_error_message.hpp"
+#include "model/run_time_error.hpp"
 #include "picture/report_picture.hpp"
 #include "reports/data_csv.hpp"
 #include "reports/flow_data_text.hpp"
@@ -51,7 +54,8 @@ std::string ReportBytes(const Network& net, const Report& report, bool csv) {
     return std::move(lines.bytes);
 }
 
-// The picture named by --plot: a bare name in the output directory.
+// The picture named by --plot: a bare name in the output directory. A plan that
+// is one point or one line (a model read without coordinates) has none.
 OutputFile PictureFile(const Network& net, const BatchOptions& options) {
     PictureOptions picture;
     PictureFormatOf(options.plot, picture.format);
@@ -60,7 +64,13 @@ OutputFile PictureFile(const Network& net, const BatchOptions& options) {
     const std::filesystem::path plot(options.plot);
     const std::filesystem::path path =
         plot.has_parent_path() ? plot : std::filesystem::path(options.outputDirectory) / plot;
-    return {path.string(), DrawReportPicture(net, picture).bytes};
+    try {
+        return {path.string(), DrawReportPicture(net, picture).bytes};
+    } catch (const RunTimeError& error) {
+        if (error.code() == IllegalFunctionCall)
+            throw BatchFailure("no picture: the nodes of the pipes span no width or no height");
+        throw BatchFailure("no picture (" + RunTimeErrorMessage(error.code()) + ")");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "output/network_plot.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -11,6 +12,7 @@
 #include "graphics/network_plot_drawing.hpp"
 #include "graphics/picture_encoders.hpp"
 #include "hydraulics/pipe_lengths.hpp"
+#include "picture/report_picture.hpp"
 #include "toolkit/graphics_display.hpp"
 #include "ui/analysis_screen.hpp"
 #include "ui/main_screen.hpp"
@@ -29,12 +31,13 @@ constexpr const char* kNoExtentText =
     "span no width or no height.|"
     "Spread the nodes over the plan and try again.";
 
-// NAME.png beside the design last saved or retrieved, else network.png in the
-// directory the program started in.
-std::string PicturePath(const App& app) {
-    if (app.run.LastDesignFile.empty())
-        return (std::filesystem::path(app.startDirectory) / "network.png").string();
-    return std::filesystem::path(app.run.LastDesignFile).replace_extension(".png").string();
+// NAME.png or NAME.svg beside the design last saved or retrieved, else
+// network.png or network.svg in the directory the program started in.
+std::string PicturePath(const App& app, const char* extension) {
+    const std::filesystem::path design = app.run.LastDesignFile.empty()
+                                             ? std::filesystem::path(app.startDirectory) / "network"
+                                             : std::filesystem::path(app.run.LastDesignFile);
+    return std::filesystem::path(design).replace_extension(extension).string();
 }
 
 // The alert's lines of a path, each as wide as the alert allows.
@@ -64,21 +67,45 @@ bool MayWrite(App& app, const std::string& path) {
     return Alert(app, question, "Yes", "No") == WriteOver;
 }
 
-// Writes the picture as a PNG file and says where.
-void SavePicture(App& app, const FrameGraphics& picture) {
-    const std::string path = PicturePath(app);
+std::string PngBytes(const App&, const FrameGraphics& plot) {
+    const std::vector<unsigned char> png = EncodePng(plot.frame(), 1);
+    return {reinterpret_cast<const char*>(png.data()), png.size()};
+}
+
+// The report picture of the network as its results stand, titled with the
+// design's file name.
+std::string SvgBytes(const App& app, const FrameGraphics&) {
+    PictureOptions options;
+    options.format = PictureFormat::Svg;
+    options.designName = std::filesystem::path(app.run.LastDesignFile).filename().string();
+    return DrawReportPicture(app.net, options).bytes;
+}
+
+// A key of the plot that writes a file: S the plot as shown, V the report picture.
+struct PictureFile {
+    int key;
+    const char* extension;
+    std::string (*bytes)(const App&, const FrameGraphics&);
+};
+
+constexpr PictureFile kPictureFiles[] = {{'s', ".png", PngBytes}, {'v', ".svg", SvgBytes}};
+
+const PictureFile* FileOfKey(int key) {
+    for (const PictureFile& file : kPictureFiles)
+        if (key == file.key || key == std::toupper(file.key)) return &file;
+    return nullptr;
+}
+
+// Writes the picture's file and says where.
+void SavePicture(App& app, const FrameGraphics& plot, const PictureFile& file) {
+    const std::string path = PicturePath(app, file.extension);
     if (!MayWrite(app, path)) return;
-    const std::vector<unsigned char> png = EncodePng(picture.frame(), 1);
-    ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    ReplaceFile(path, file.bytes(app, plot));
     Alert(app, "The picture of the network was written to" + PathLines(path));
 }
 
 void SayWhyNothingIsDrawn(App& app) {
     Alert(app, kNoExtentText);
-}
-
-bool SaveKey(int key) {
-    return key == 's' || key == 'S';
 }
 
 }  // namespace
@@ -97,7 +124,7 @@ void NetworkPlot(App& app, FindingAnswerer& answerer) {
         key = view.Show(picture);
     }
     picture.LeaveGraphicsMode();
-    if (SaveKey(key)) SavePicture(app, picture);
+    if (const PictureFile* file = FileOfKey(key)) SavePicture(app, picture, *file);
     RedrawMainScreen(app);
 }
 

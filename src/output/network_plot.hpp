@@ -10,8 +10,9 @@ namespace pna {
 
 // Sets the pipe lengths from the coordinates (a pipe left without one goes to
 // the answerer), draws the plot, shows it until a key (S first writes it as a
-// PNG file) and returns to the main screen. Nothing is drawn when a pipe has no
-// length or the network has no width or height.
+// PNG file, V the report picture as an SVG file) and returns to the main
+// screen. Nothing is drawn when a pipe has no length or the network has no width
+// or height.
 void NetworkPlot(App& app, FindingAnswerer& answerer);
 
 // Output > Hydraulic Network, with the analysis' alerts on the screen.

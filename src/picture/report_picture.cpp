@@ -14,24 +14,25 @@
 #include "model/design_limits.hpp"
 #include "model/run_time_error.hpp"
 #include "picture/picture_layout.hpp"
+#include "picture/surface_png.hpp"
 
 namespace pna {
 namespace {
 
 // Sizes in units of a 1600-wide page.
-constexpr double NodeRadius = 6;
-constexpr double BreachRing = 12;
-constexpr double LabelSize = 13;
-constexpr double LabelGap = 4;
-constexpr double ThinnestPipe = 1.5;
-constexpr double WidestPipe = 8;
-constexpr double ContourWidth = 1.2;
-constexpr double LegendBar = 420;
+constexpr double kNodeRadius = 6;
+constexpr double kBreachRing = 12;
+constexpr double kLabelSize = 13;
+constexpr double kLabelGap = 4;
+constexpr double kThinnestPipe = 1.5;
+constexpr double kWidestPipe = 8;
+constexpr double kContourWidth = 1.2;
+constexpr double kLegendBar = 420;
 
-constexpr std::array<double, 3> Ink{0.13, 0.15, 0.18};
-constexpr std::array<double, 3> PlainPipe{0.45, 0.50, 0.55};
-constexpr std::array<double, 3> ContourInk{0.55, 0.62, 0.80};
-constexpr std::array<double, 3> Warning{0.85, 0.10, 0.10};
+constexpr std::array<double, 3> kInk{0.13, 0.15, 0.18};
+constexpr std::array<double, 3> kPlainPipe{0.45, 0.50, 0.55};
+constexpr std::array<double, 3> kContourInk{0.55, 0.62, 0.80};
+constexpr std::array<double, 3> kWarning{0.85, 0.10, 0.10};
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -78,29 +79,64 @@ struct Box {
     }
 };
 
+// A line from p to q that runs through the box (its edges included): the line
+// clipped to the box's slab in X, then in Y, keeps a piece.
+bool Crosses(const Box& box, PagePoint p, PagePoint q) {
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const std::pair<double, double> sides[] = {{-dx, p.x - box.x},
+                                               {dx, box.x + box.width - p.x},
+                                               {-dy, p.y - box.y},
+                                               {dy, box.y + box.height - p.y}};
+    double enter = 0, leave = 1;
+    for (const auto& [toward, room] : sides) {
+        if (toward == 0) {
+            if (room < 0) return false;
+            continue;
+        }
+        const double t = room / toward;
+        if (toward < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// A pipe as the labels see it: its line and half its drawn width.
+struct Line {
+    PagePoint a, b;
+    double halfWidth;
+};
+
 // Places each label at the first of its candidate spots that overlaps no label
-// placed before, no node and nothing outside the page.
+// placed before, no node, no pipe and nothing outside the page; where every spot
+// meets a pipe, at the first that meets only pipes, so that no label is lost to
+// a crowded plan.
 class LabelPlacer {
   public:
     LabelPlacer(cairo_t* cr, const PageLayout& page) : cr_(cr), page_(page) {}
     void Block(const Box& box) { taken_.push_back(box); }
+    void Block(const Line& line) { lines_.push_back(line); }
     // Around the anchor: right, left, above, below, then the corners.
     void Place(const std::string& text, PagePoint at, double clearance, ReportPicture& picture) {
         cairo_text_extents_t extents;
         cairo_text_extents(cr_, text.c_str(), &extents);
-        const double w = extents.x_advance, h = LabelSize * page_.unit;
-        const double c = clearance + LabelGap * page_.unit;
+        const double w = extents.x_advance, h = kLabelSize * page_.unit;
+        const double c = clearance + kLabelGap * page_.unit;
         const PagePoint spots[] = {
             {at.x + c, at.y - h / 2}, {at.x - c - w, at.y - h / 2}, {at.x - w / 2, at.y - c - h},
             {at.x - w / 2, at.y + c}, {at.x + c, at.y - c - h},     {at.x - c - w, at.y - c - h},
             {at.x + c, at.y + c},     {at.x - c - w, at.y + c},
         };
-        for (const PagePoint& spot : spots) {
-            const Box box{spot.x, spot.y, w, h};
-            if (!Free(box)) continue;
-            taken_.push_back(box);
-            picture.labels.push_back({text, box.x, box.y, box.width, box.height});
-            return;
+        for (const bool overPipes : {false, true}) {
+            for (const PagePoint& spot : spots) {
+                const Box box{spot.x, spot.y, w, h};
+                if (!Free(box) || (!overPipes && OnAPipe(box))) continue;
+                taken_.push_back(box);
+                picture.labels.push_back({text, box.x, box.y, box.width, box.height});
+                return;
+            }
         }
         ++picture.labelsLeftOut;
     }
@@ -113,9 +149,16 @@ class LabelPlacer {
         return std::none_of(taken_.begin(), taken_.end(),
                             [&](const Box& t) { return t.Overlaps(box); });
     }
+    bool OnAPipe(const Box& box) const {
+        return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
+            const double r = l.halfWidth;
+            return Crosses({box.x - r, box.y - r, box.width + 2 * r, box.height + 2 * r}, l.a, l.b);
+        });
+    }
     cairo_t* cr_;
     const PageLayout& page_;
     std::vector<Box> taken_;
+    std::vector<Line> lines_;
 };
 
 struct Scale {
@@ -145,7 +188,7 @@ struct Drawing {
 
 void DrawTitle(const Drawing& d) {
     cairo_t* cr = d.cr;
-    SetColour(cr, Ink);
+    SetColour(cr, kInk);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 30 * d.U());
     cairo_move_to(cr, 70 * d.U(), 55 * d.U());
@@ -182,8 +225,8 @@ void SmoothPath(cairo_t* cr, const std::vector<PagePoint>& p) {
 
 void DrawContours(const Drawing& d, const std::vector<Contour>& contours) {
     cairo_t* cr = d.cr;
-    SetColour(cr, ContourInk);
-    cairo_set_line_width(cr, ContourWidth * d.U());
+    SetColour(cr, kContourInk);
+    cairo_set_line_width(cr, kContourWidth * d.U());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (const Contour& contour : contours) {
@@ -199,7 +242,7 @@ double PipeWidth(const Drawing& d, int p) {
         high = std::max(high, double{d.net.pipes[q].diameter});
     }
     const double share = high > low ? (d.net.pipes[p].diameter - low) / (high - low) : 0.4;
-    return (ThinnestPipe + (WidestPipe - ThinnestPipe) * share) * d.U();
+    return (kThinnestPipe + (kWidestPipe - kThinnestPipe) * share) * d.U();
 }
 
 void DrawArrow(const Drawing& d, PagePoint a, PagePoint b, double width) {
@@ -212,7 +255,7 @@ void DrawArrow(const Drawing& d, PagePoint a, PagePoint b, double width) {
     cairo_line_to(d.cr, tip.x - ux * size - uy * size * 0.6, tip.y - uy * size + ux * size * 0.6);
     cairo_line_to(d.cr, tip.x - ux * size + uy * size * 0.6, tip.y - uy * size - ux * size * 0.6);
     cairo_close_path(d.cr);
-    SetColour(d.cr, Ink);
+    SetColour(d.cr, kInk);
     cairo_fill(d.cr);
 }
 
@@ -224,14 +267,14 @@ void DrawPipes(const Drawing& d) {
         const double width = PipeWidth(d, p);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         if (PipeBreach(d.net, p) != LimitBreach::None) {
-            SetColour(cr, Warning);
+            SetColour(cr, kWarning);
             cairo_set_line_width(cr, width + 6 * d.U());
             cairo_move_to(cr, a.x, a.y);
             cairo_line_to(cr, b.x, b.y);
             cairo_stroke(cr);
         }
         SetColour(cr, ColoursNodes(d.options.colour)
-                          ? PlainPipe
+                          ? kPlainPipe
                           : ScaleColour(d.scale.Share(ColouredValue(d.net, d.options.colour, p))));
         cairo_set_line_width(cr, width);
         cairo_move_to(cr, a.x, a.y);
@@ -247,20 +290,20 @@ void DrawNodes(const Drawing& d) {
     for (int n = 1; n <= d.net.nodeCount; ++n) {
         const PagePoint at = d.NodeAt(n);
         if (NodeBreach(d.net, n) != LimitBreach::None) {
-            SetColour(cr, Warning);
+            SetColour(cr, kWarning);
             cairo_set_line_width(cr, 2.5 * d.U());
             cairo_new_sub_path(cr);
-            cairo_arc(cr, at.x, at.y, BreachRing * d.U(), 0, 2 * std::numbers::pi);
+            cairo_arc(cr, at.x, at.y, kBreachRing * d.U(), 0, 2 * std::numbers::pi);
             cairo_stroke(cr);
         }
         cairo_new_sub_path(cr);
-        cairo_arc(cr, at.x, at.y, NodeRadius * d.U(), 0, 2 * std::numbers::pi);
+        cairo_arc(cr, at.x, at.y, kNodeRadius * d.U(), 0, 2 * std::numbers::pi);
         if (ColoursNodes(d.options.colour))
             SetColour(cr, ScaleColour(d.scale.Share(ColouredValue(d.net, d.options.colour, n))));
         else
             cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill_preserve(cr);
-        SetColour(cr, Ink);
+        SetColour(cr, kInk);
         cairo_set_line_width(cr, 1.2 * d.U());
         cairo_stroke(cr);
     }
@@ -302,17 +345,30 @@ void ShowLabel(cairo_t* cr, const PlacedLabel& label, double unit) {
     cairo_show_text(cr, label.text.c_str());
 }
 
+// The middle of a contour's middle piece, where the smooth line passes: inside a
+// loop, away from the pipes that the contour's points lie on.
+PagePoint MidContour(const Contour& contour) {
+    const std::vector<PagePoint>& p = contour.points;
+    if (p.size() < 2) return p.front();
+    const std::size_t k = (p.size() - 1) / 2;
+    return {(p[k].x + p[k + 1].x) / 2, (p[k].y + p[k + 1].y) / 2};
+}
+
 // Nodes first, then pipes, then the contours' levels: the labels a reader needs most
 // take their places before the others.
 void DrawLabels(const Drawing& d, const std::vector<Contour>& contours, ReportPicture& picture) {
     cairo_t* cr = d.cr;
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, LabelSize * d.U());
+    cairo_set_font_size(cr, kLabelSize * d.U());
     LabelPlacer placer(cr, d.page);
-    const double r = BreachRing * d.U();
+    const double r = kBreachRing * d.U();
     for (int n = 1; n <= d.net.nodeCount; ++n) {
         const PagePoint at = d.NodeAt(n);
-        placer.Block({at.x - r, at.y - r, 2 * r, 2 * r});
+        placer.Block(Box{at.x - r, at.y - r, 2 * r, 2 * r});
+    }
+    for (int p = 1; p <= d.net.pipeCount; ++p) {
+        const Pipe& pipe = d.net.pipes[p];
+        placer.Block(Line{d.NodeAt(pipe.fromNode), d.NodeAt(pipe.toNode), PipeWidth(d, p) / 2});
     }
     for (int n = 1; n <= d.net.nodeCount; ++n)
         placer.Place(NodeLabel(d, n), d.NodeAt(n), r, picture);
@@ -323,9 +379,9 @@ void DrawLabels(const Drawing& d, const std::vector<Contour>& contours, ReportPi
     }
     const std::size_t pipeLabels = picture.labels.size();
     for (const Contour& contour : contours)
-        placer.Place(Number(contour.level), contour.points[contour.points.size() / 2], 0, picture);
+        placer.Place(Number(contour.level), MidContour(contour), 0, picture);
     for (std::size_t i = 0; i < picture.labels.size(); ++i) {
-        SetColour(cr, i < nodeLabels ? Ink : i < pipeLabels ? PlainPipe : ContourInk);
+        SetColour(cr, i < nodeLabels ? kInk : i < pipeLabels ? kPlainPipe : kContourInk);
         ShowLabel(cr, picture.labels[i], d.U());
     }
 }
@@ -348,7 +404,7 @@ std::string ScaleTitle(const Network& net, PictureColour colour) {
 void DrawLegend(const Drawing& d) {
     cairo_t* cr = d.cr;
     const double x = 70 * d.U(), y = d.page.legendTop + 40 * d.U();
-    const double w = LegendBar * d.U(), h = 18 * d.U();
+    const double w = kLegendBar * d.U(), h = 18 * d.U();
     cairo_pattern_t* gradient = cairo_pattern_create_linear(x, 0, x + w, 0);
     for (int i = 0; i <= 8; ++i) {
         const std::array<double, 3> c = ScaleColour(i / 8.0);
@@ -358,7 +414,7 @@ void DrawLegend(const Drawing& d) {
     cairo_set_source(cr, gradient);
     cairo_fill(cr);
     cairo_pattern_destroy(gradient);
-    SetColour(cr, Ink);
+    SetColour(cr, kInk);
     cairo_set_font_size(cr, 15 * d.U());
     cairo_move_to(cr, x, y - 10 * d.U());
     cairo_show_text(cr, ScaleTitle(d.net, d.options.colour).c_str());
@@ -370,21 +426,21 @@ void DrawLegend(const Drawing& d) {
     cairo_move_to(cr, x + w - extents.x_advance, y + h + 20 * d.U());
     cairo_show_text(cr, high.c_str());
     const double key = x + w + 80 * d.U();
-    SetColour(cr, ContourInk);
+    SetColour(cr, kContourInk);
     cairo_set_line_width(cr, 2 * d.U());
     cairo_move_to(cr, key, y + h / 2);
     cairo_line_to(cr, key + 40 * d.U(), y + h / 2);
     cairo_stroke(cr);
-    SetColour(cr, Ink);
+    SetColour(cr, kInk);
     cairo_move_to(cr, key + 50 * d.U(), y + h / 2 + 5 * d.U());
     cairo_show_text(cr, ("hydraulic grade (" + d.net.units.lengthUnitLabel + ")").c_str());
     if (!d.net.limits.Any()) return;
     const double ring = key + 360 * d.U();
-    SetColour(cr, Warning);
+    SetColour(cr, kWarning);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, ring, y + h / 2, BreachRing * d.U(), 0, 2 * std::numbers::pi);
+    cairo_arc(cr, ring, y + h / 2, kBreachRing * d.U(), 0, 2 * std::numbers::pi);
     cairo_stroke(cr);
-    SetColour(cr, Ink);
+    SetColour(cr, kInk);
     cairo_move_to(cr, ring + 22 * d.U(), y + h / 2 + 5 * d.U());
     const std::string count = std::to_string(LimitViolations(d.net).size());
     cairo_show_text(cr, ("outside the design limits: " + count).c_str());
@@ -392,10 +448,10 @@ void DrawLegend(const Drawing& d) {
 
 void Finish(PictureFormat format, cairo_surface_t* surface, std::string& bytes) {
     cairo_surface_flush(surface);
-    if (format == PictureFormat::Png)
-        cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
+    const bool encoded = format != PictureFormat::Png || AppendSurfacePng(surface, bytes);
     cairo_surface_finish(surface);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) throw RunTimeError(DeviceIoError);
+    if (!encoded || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+        throw RunTimeError(DeviceIoError);
 }
 
 std::string Lower(std::string text) {

@@ -4,8 +4,9 @@
 // velocity with an arrow for the flow's direction, nodes in the colour of their
 // pressure head or total head, a legend for the colour scale with its units, the
 // hydraulic grade as smooth contour lines with their levels, labels that overlap
-// neither one another nor a node, the results outside the design limits ringed in
-// red, and a title with the project, the design and the units. No screen.
+// neither one another nor a node and keep off the pipes where they can, the
+// results outside the design limits ringed in red, and a title with the project,
+// the design and the units. No screen.
 
 #include <string>
 #include <vector>

@@ -251,6 +251,27 @@ TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
     EXPECT_EQ(out.Names(), std::vector<std::string>{"taken"});
 }
 
+TEST(BatchRun, ThePlotGoesBesideTheReportsAndAPlanWithoutCoordinatesHasNoneAndNoFiles) {
+    TempDir out;
+    BatchOptions options = Options(ExamplePath("jeppson_3loop"), out);
+    options.plot = "net.svg";
+    EXPECT_EQ(RunWith(options).status, 0);
+    EXPECT_EQ(out.Names(), (std::vector<std::string>{"jeppson_3loop-flow.prn",
+                                                     "jeppson_3loop-node.prn", "net.svg"}));
+    EXPECT_TRUE(FileBytes(out / "net.svg").starts_with("<?xml"));
+
+    // The model has no coordinates: every node of it sits at one point.
+    TempDir flat;
+    options = Options(std::string(PNA_DATA_DIR) + "/networks/hanoi.inp", flat);
+    options.plot = "hanoi.png";
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.diagnostics,
+              "pna: " + options.design +
+                  ": no picture: the nodes of the pipes span no width or no height\n");
+    EXPECT_TRUE(flat.Names().empty());
+}
+
 }  // namespace
 }  // namespace pna
 

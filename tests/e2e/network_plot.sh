@@ -2,7 +2,8 @@
 # The plots in a real terminal (tmux, which has no pixel graphics): on a solved
 # example Output > Hydraulic Network shows the cell rendering with its labels as
 # text, any key brings the main screen back, S writes the picture as a PNG beside
-# the design; Output > Graphic Loop draws a loop's box.
+# the design, V the report picture as an SVG; Output > Graphic Loop draws a
+# loop's box.
 set -u
 PNA_BIN=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
@@ -65,6 +66,16 @@ send Tab Enter
 expect_main_screen
 [ "$(stat -c %Y "$PNA_WORKDIR/jeppson_2loop.png")" = "$(date -d 2001-01-01 +%s)" ] ||
     fail "the picture was written over without a yes"
+
+# V writes the report picture as an SVG beside the PNG.
+show_plot
+send V
+wait_for "The picture of the network was written to"
+wait_for "$PNA_WORKDIR/jeppson_2loop.svg"
+send Enter
+expect_main_screen
+head -c 5 "$PNA_WORKDIR/jeppson_2loop.svg" | grep -q "<?xml" || fail "jeppson_2loop.svg is no SVG"
+grep -q "<svg" "$PNA_WORKDIR/jeppson_2loop.svg" || fail "jeppson_2loop.svg has no <svg>"
 
 # A taller terminal shows more rows of the picture, also when it grows while
 # the picture is on view; the main screen then sits at the top left as always.

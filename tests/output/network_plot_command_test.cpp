@@ -1,14 +1,17 @@
 // Output > Hydraulic Network as a command: the picture shown until a key, S
-// writing it as a PNG file, and the way back to the main screen, failures too.
+// writing it as a PNG file, V the report picture as an SVG file, and the way
+// back to the main screen, failures too.
 
 #include <string>
 
 #include "graphics/plot_networks.hpp"
 #include "model/run_time_error.hpp"
 #include "output/network_plot.hpp"
+#include "picture/picture_layout.hpp"
 #include "shell/program_session.hpp"
 #include "support/app_test.hpp"
 #include "support/scripted_graphics_display.hpp"
+#include "support/svg_paths.hpp"
 #include "support/test_app.hpp"
 
 namespace pna {
@@ -91,6 +94,41 @@ TEST_F(NetworkPlotCommandTest, WithoutADesignThePictureIsNetworkPngAndAnOldOneIs
     Plot();
     EXPECT_TRUE(IsPngOf640By350(FileBytes(path)));
     EXPECT_NE(FirstWait("The picture of the network was written to"), -1);
+    EXPECT_TRUE(MainScreenShown());
+}
+
+// The report picture's node N1 as a disc and pipe P2 (N2 to N3) as a line.
+::testing::AssertionResult IsReportSvgOf(const Network& net, const std::string& bytes) {
+    if (!bytes.starts_with("<?xml") || bytes.find("<svg") == std::string::npos)
+        return ::testing::AssertionFailure() << "no SVG";
+    PageLayout page;
+    if (!LayoutPage(net, 1600, page)) return ::testing::AssertionFailure() << "no page";
+    const std::vector<SvgPath> paths = SvgPaths(bytes);
+    const PagePoint n1 = page.plan(net.nodes[1].x, net.nodes[1].y);
+    const PagePoint n2 = page.plan(net.nodes[2].x, net.nodes[2].y);
+    const PagePoint n3 = page.plan(net.nodes[3].x, net.nodes[3].y);
+    if (!HasDisc(paths, n1.x, n1.y, 6 * page.unit)) return ::testing::AssertionFailure() << "no N1";
+    if (!HasLine(paths, n2.x, n2.y, n3.x, n3.y)) return ::testing::AssertionFailure() << "no P2";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(NetworkPlotCommandTest, VWritesTheReportPictureAsSvgBesideTheDesignReplacedOnlyOnYes) {
+    app.run.LastDesignFile = dir / "town.pna";
+    const std::string path = dir / "town.svg";
+    WriteBytes(path, "old");
+    terminal.Key('V').Key(KeyTab).Key(KeyEnter);  // "No"
+    Plot();
+    EXPECT_TRUE(ScreenShows(terminal.screensAtWait[1], "A file of this name already exists:"));
+    EXPECT_EQ(FileBytes(path), "old");
+
+    terminal.Key('v').Key(KeyEnter).Key(KeyEnter);  // "Yes", then the alert
+    Plot();
+    EXPECT_TRUE(IsReportSvgOf(app.net, FileBytes(path)));
+    const int alert = FirstWait("The picture of the network was written to", 2);
+    ASSERT_NE(alert, -1);
+    EXPECT_TRUE(ScreenShows(terminal.screensAtWait[alert], path));
+    EXPECT_FALSE(std::filesystem::exists(dir / "town.png"));  // V writes the SVG only
+    EXPECT_EQ(display().returns, 2);
     EXPECT_TRUE(MainScreenShown());
 }
 

@@ -12,6 +12,7 @@
 #include "model/run_time_error.hpp"
 #include "picture/picture_layout.hpp"
 #include "support/design_reader.hpp"
+#include "support/svg_paths.hpp"
 
 namespace pna {
 namespace {
@@ -33,24 +34,6 @@ Network Solved(const std::string& name) {
     return net;
 }
 
-// Every path's first point and, for a plain line, its second, read back from the SVG.
-struct SvgPath {
-    double x0, y0;
-    bool line;
-    double x1, y1;
-};
-std::vector<SvgPath> Paths(const std::string& svg) {
-    std::vector<SvgPath> paths;
-    const std::regex path(R"re(d="M ([-0-9.]+) ([-0-9.]+) (L ([-0-9.]+) ([-0-9.]+) "|[A-Z]))re");
-    for (std::sregex_iterator i(svg.begin(), svg.end(), path), end; i != end; ++i) {
-        const std::smatch& m = *i;
-        const bool line = m[4].matched;
-        paths.push_back({std::stod(m[1]), std::stod(m[2]), line, line ? std::stod(m[4]) : 0,
-                         line ? std::stod(m[5]) : 0});
-    }
-    return paths;
-}
-
 // The first glyph of every text run: where its text starts on its baseline.
 std::vector<PagePoint> TextRuns(const std::string& svg) {
     std::vector<PagePoint> runs;
@@ -59,10 +42,6 @@ std::vector<PagePoint> TextRuns(const std::string& svg) {
     for (std::sregex_iterator i(svg.begin(), svg.end(), run), end; i != end; ++i)
         runs.push_back({std::stod((*i)[1]), std::stod((*i)[2])});
     return runs;
-}
-
-bool Near(double a, double b) {
-    return std::fabs(a - b) < 0.01;
 }
 
 TEST(ReportPicture, TheSvgHoldsEveryNodeAndPipeAndEveryLabelWhereNoneOverlapsAnother) {
@@ -75,28 +54,18 @@ TEST(ReportPicture, TheSvgHoldsEveryNodeAndPipeAndEveryLabelWhereNoneOverlapsAno
         ASSERT_TRUE(picture.bytes.starts_with("<?xml"));
         PageLayout page;
         ASSERT_TRUE(LayoutPage(net, options.width, page));
-        const std::vector<SvgPath> paths = Paths(picture.bytes);
-        const double radius = 6 * page.unit;  // a node's disc starts at its angle 0
+        const std::vector<SvgPath> paths = SvgPaths(picture.bytes);
+        const double radius = 6 * page.unit;
         for (int n = 1; n <= net.nodeCount; ++n) {
             const PagePoint at = page.plan(net.nodes[n].x, net.nodes[n].y);
-            EXPECT_TRUE(std::any_of(paths.begin(), paths.end(),
-                                    [&](const SvgPath& p) {
-                                        return !p.line && Near(p.x0, at.x + radius) &&
-                                               Near(p.y0, at.y);
-                                    }))
-                << "node " << n;
+            EXPECT_TRUE(HasDisc(paths, at.x, at.y, radius)) << "node " << n;
         }
         for (int p = 1; p <= net.pipeCount; ++p) {
             const PagePoint a =
                 page.plan(net.nodes[net.pipes[p].fromNode].x, net.nodes[net.pipes[p].fromNode].y);
             const PagePoint b =
                 page.plan(net.nodes[net.pipes[p].toNode].x, net.nodes[net.pipes[p].toNode].y);
-            EXPECT_TRUE(std::any_of(paths.begin(), paths.end(),
-                                    [&](const SvgPath& s) {
-                                        return s.line && Near(s.x0, a.x) && Near(s.y0, a.y) &&
-                                               Near(s.x1, b.x) && Near(s.y1, b.y);
-                                    }))
-                << "pipe " << p;
+            EXPECT_TRUE(HasLine(paths, a.x, a.y, b.x, b.y)) << "pipe " << p;
         }
         const std::vector<PagePoint> runs = TextRuns(picture.bytes);
         ASSERT_FALSE(picture.labels.empty());
@@ -104,7 +73,7 @@ TEST(ReportPicture, TheSvgHoldsEveryNodeAndPipeAndEveryLabelWhereNoneOverlapsAno
             const PlacedLabel& label = picture.labels[i];
             const double baseline = label.y + label.height - 2 * page.unit;
             EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const PagePoint& r) {
-                return Near(r.x, label.x) && Near(r.y, baseline);
+                return NearOnPage(r.x, label.x) && NearOnPage(r.y, baseline);
             })) << label.text;
             for (std::size_t j = 0; j < i; ++j) {
                 const PlacedLabel& o = picture.labels[j];
@@ -133,6 +102,39 @@ TEST(ReportPicture, TheWorkedExampleLabelsEveryNodeAndPipe) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), "N" + std::to_string(n)), texts.end()) << n;
     for (int p = 1; p <= net.pipeCount; ++p)
         EXPECT_NE(std::find(texts.begin(), texts.end(), "P" + std::to_string(p)), texts.end()) << p;
+}
+
+// Whether a point of the pipe's line, its drawn width aside, lies inside the label.
+bool OnPipe(const PlacedLabel& label, PagePoint a, PagePoint b) {
+    for (int i = 0; i <= 400; ++i) {
+        const double x = a.x + (b.x - a.x) * i / 400, y = a.y + (b.y - a.y) * i / 400;
+        if (x > label.x && x < label.x + label.width && y > label.y && y < label.y + label.height)
+            return true;
+    }
+    return false;
+}
+
+TEST(ReportPicture, TheWorkedExampleLabelsKeepOffThePipesAndEveryGradeLevelHasOne) {
+    const Network net = Solved("jeppson_3loop.pna");
+    const ReportPicture picture = DrawReportPicture(net, {});
+    EXPECT_EQ(picture.labelsLeftOut, 0);
+    PageLayout page;
+    ASSERT_TRUE(LayoutPage(net, 1600, page));
+    for (const PlacedLabel& label : picture.labels) {
+        for (int p = 1; p <= net.pipeCount; ++p) {
+            const Node& from = net.nodes[net.pipes[p].fromNode];
+            const Node& to = net.nodes[net.pipes[p].toNode];
+            EXPECT_FALSE(OnPipe(label, page.plan(from.x, from.y), page.plan(to.x, to.y)))
+                << label.text << " on pipe " << p;
+        }
+    }
+    // The grade runs from about 137 to 300 feet: levels 140 to 280 at 20.
+    for (int level = 140; level <= 280; level += 20) {
+        EXPECT_TRUE(
+            std::any_of(picture.labels.begin(), picture.labels.end(),
+                        [&](const PlacedLabel& l) { return l.text == std::to_string(level); }))
+            << level;
+    }
 }
 
 TEST(ReportPicture, PngAndPdfAtTheAskedSize) {
