@@ -26,7 +26,7 @@ namespace pna {
 namespace {
 
 // The exit status of a --strict run whose results break a design limit.
-constexpr int OutsideLimits = 3;
+constexpr int kOutsideLimits = 3;
 
 // The alert's message and, where the code has one, its meaning: a batch run's
 // reader has no screen around the words to tell them what happened.
@@ -181,7 +181,7 @@ int RunBatch(const BatchOptions& options, std::ostream& diagnostics, std::ostrea
         const std::vector<std::string> violations = LimitViolations(net);
         for (const std::string& violation : violations)
             diagnostics << EveryLinePrefixed(prefix, "outside the design limits: " + violation);
-        return options.strict && !violations.empty() ? OutsideLimits : 0;
+        return options.strict && !violations.empty() ? kOutsideLimits : 0;
     } catch (const BatchFailure& failure) {
         diagnostics << EveryLinePrefixed(prefix, failure.what());
         return 1;

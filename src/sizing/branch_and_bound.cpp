@@ -12,7 +12,7 @@ namespace pna {
 namespace {
 
 // Enough subtrees for every thread to stay busy while the bound tightens.
-constexpr uint64_t SubtreesPerThread = 64;
+constexpr uint64_t kSubtreesPerThread = 64;
 
 class Explorer {
   public:
@@ -74,7 +74,7 @@ class Explorer {
 int SplitDepth(const SizingProblem& problem, int threads) {
     uint64_t subtrees = 1;
     int depth = 0;
-    while (depth < problem.Dimension() && subtrees < SubtreesPerThread * threads) {
+    while (depth < problem.Dimension() && subtrees < kSubtreesPerThread * threads) {
         subtrees *= problem.Choices();
         ++depth;
     }

@@ -13,8 +13,8 @@
 namespace pna {
 namespace {
 
-constexpr double MetresPerFoot = 0.3048;
-constexpr double CmPerInch = 2.54;
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kCmPerInch = 2.54;
 
 bool IsMetric(const Network& net) {
     return net.units.UnitSystem == "Metric";
@@ -56,12 +56,12 @@ SizingProblem::SizingProblem(const Network& net, SizingSpec spec)
     if (spec_.freePipes.empty()) spec_.freePipes = EveryPipe(net);
     if (spec_.catalogue.empty() || spec_.catalogue.size() > std::numeric_limits<uint8_t>::max())
         throw std::invalid_argument("a catalogue needs 1 to 255 sizes");
-    const double metresPerLength = IsMetric(net) ? 1.0 : MetresPerFoot;
+    const double metresPerLength = IsMetric(net) ? 1.0 : kMetresPerFoot;
     for (int pipe : spec_.freePipes) {
         if (pipe < 1 || pipe > net.pipeCount) throw std::invalid_argument("no such pipe");
         lengthMetres_.push_back(net.pipes[pipe].length * metresPerLength);
     }
-    const double cmPerDiameter = IsMetric(net) ? 1.0 : CmPerInch;
+    const double cmPerDiameter = IsMetric(net) ? 1.0 : kCmPerInch;
     for (const auto& size : spec_.catalogue)
         diameters_.push_back(static_cast<float>(size.diameterCm / cmPerDiameter));
 }

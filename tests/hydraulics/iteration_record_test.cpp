@@ -25,7 +25,7 @@ struct HandEntry {
     int pass, loop, pipe;
     double k, q, h, hq;
 };
-constexpr HandEntry HandEntries[] = {
+constexpr HandEntry kHandEntries[] = {
     {1, 1, 1, 2.07453, 5, 40.7393, 8.14786},
     {1, 1, 2, 3.78088, 2, 13.6301, 6.81504},
     {1, 1, -3, 60.6645, 2.5, -330.464, 132.186},
@@ -47,7 +47,7 @@ struct HandSums {
     int pass, loop;
     double headSum, derivativeSum, dq;
 };
-constexpr HandSums HandLoopSums[] = {
+constexpr HandSums kHandLoopSums[] = {
     {1, 1, -496.204, 353.665, -1.40303},
     {1, 2, 4.5774, 154.772, 0.029575},
     {2, 1, -90.2723, 221.524, -0.407505},
@@ -75,7 +75,7 @@ TEST(IterationTable, FirstTwoPassesOfTheTwoLoopExampleAreTheHandCalculation) {
     Solve(net, run);
     const IterationTable& table = run.recorder.table();
     ASSERT_GE(table.passes.size(), 2u);
-    for (const HandEntry& hand : HandEntries) {
+    for (const HandEntry& hand : kHandEntries) {
         SCOPED_TRACE(::testing::Message()
                      << "pass " << hand.pass << " loop " << hand.loop << " pipe " << hand.pipe);
         const IterationLoop& loop = table.passes[hand.pass - 1].loops[hand.loop - 1];
@@ -88,7 +88,7 @@ TEST(IterationTable, FirstTwoPassesOfTheTwoLoopExampleAreTheHandCalculation) {
         ExpectNear(entry->head, hand.h, "h");
         ExpectNear(entry->headPerFlow, hand.hq, "h/Q");
     }
-    for (const HandSums& hand : HandLoopSums) {
+    for (const HandSums& hand : kHandLoopSums) {
         const IterationPass& pass = table.passes[hand.pass - 1];
         const IterationLoop& loop = pass.loops[hand.loop - 1];
         EXPECT_EQ(pass.pass, hand.pass);
