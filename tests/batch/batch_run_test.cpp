@@ -251,7 +251,7 @@ TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
     EXPECT_EQ(out.Names(), std::vector<std::string>{"taken"});
 }
 
-TEST(BatchRun, ThePlotGoesBesideTheReportsAndAPlanWithoutCoordinatesHasNoneAndNoFiles) {
+TEST(BatchRun, ThePlotGoesBesideTheReportsAndAPlanWithoutHeightHasNoneAndNoReports) {
     TempDir out;
     BatchOptions options = Options(ExamplePath("jeppson_3loop"), out);
     options.plot = "net.svg";
@@ -260,16 +260,24 @@ TEST(BatchRun, ThePlotGoesBesideTheReportsAndAPlanWithoutCoordinatesHasNoneAndNo
                                                      "jeppson_3loop-node.prn", "net.svg"}));
     EXPECT_TRUE(FileBytes(out / "net.svg").starts_with("<?xml"));
 
-    // The model has no coordinates: every node of it sits at one point.
+    // Every node on one level line, the lengths as entered: the plan has no height.
     TempDir flat;
-    options = Options(std::string(PNA_DATA_DIR) + "/networks/hanoi.inp", flat);
-    options.plot = "hanoi.png";
+    Network level;
+    LoadDesignFile(ExamplePath("jeppson_3loop"), level);
+    level.pipeLengths = PipeLengths::AsEntered;
+    for (int n = 1; n <= level.nodeCount; ++n)
+        level.nodes[n].y = 0;
+    const std::string design = flat / "level.pna";
+    SaveDesignFile(design, level);
+    options = Options(design, flat);
+    options.outputDirectory = flat / "out";
+    options.plot = "level.png";
     const Outcome got = RunWith(options);
     EXPECT_EQ(got.status, 1);
     EXPECT_EQ(got.diagnostics,
               "pna: " + options.design +
                   ": no picture: the nodes of the pipes span no width or no height\n");
-    EXPECT_TRUE(flat.Names().empty());
+    EXPECT_EQ(flat.Names(), std::vector<std::string>{"level.pna"});
 }
 
 }  // namespace
