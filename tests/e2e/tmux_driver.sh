@@ -25,7 +25,7 @@ start_pna() {
     bin="$(cd "$(dirname "$PNA_BIN")" && pwd)/$(basename "$PNA_BIN")"
     dir=${PNA_WORKDIR:-$(dirname "$bin")}
     tmx new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
-        "env -i PATH=$PATH HOME=$HOME TERM=${E2E_TERM:-tmux-256color} LANG=${E2E_LANG:-C.UTF-8} bash --norc --noprofile"
+        "env -i PATH=$PATH HOME=$HOME ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS} TERM=${E2E_TERM:-tmux-256color} LANG=${E2E_LANG:-C.UTF-8} bash --norc --noprofile"
     tmx set-option -t "$E2E_SESSION" status off >/dev/null
     tmx resize-window -t "$E2E_SESSION" -x 80 -y 25 >/dev/null 2>&1 || true
     tmx send-keys -t "$E2E_SESSION" "cd '$dir' && ${E2E_PNA_ENV:-} '$bin'; echo PNA-EXIT=\$?" Enter
