@@ -27,7 +27,7 @@ constexpr int kProgressRow = 12;
 constexpr int kProgressCol = 3;
 
 struct SizingRequest {
-    SizingSpec spec;
+    SizingTerms terms;
     uint64_t evaluations = kDefaultEvaluations;
 };
 
@@ -71,10 +71,10 @@ std::optional<SizingRequest> AskRequest(App& app, Catalogue catalogue) {
     RedrawMainScreen(app);
     if (answer != FormResult::Continued) return std::nullopt;
     SizingRequest request;
-    request.spec.catalogue = std::move(catalogue);
-    request.spec.minPressureHead = SingleFromSlot(form.values[1]);
+    request.terms.catalogue = std::move(catalogue);
+    request.terms.minPressureHead = SingleFromSlot(form.values[1]);
     const std::vector<int> held = PipeNumbers(form.values[2], app.net.pipeCount);
-    request.spec.freePipes = FreePipes(held, app.net.pipeCount);
+    request.terms.freePipes = FreePipes(held, app.net.pipeCount);
     // A float slot: the counts a search wants pass the 16-bit integers.
     const float evaluations = SingleFromSlot(form.values[3]);
     if (evaluations >= 1) request.evaluations = static_cast<uint64_t>(evaluations);
@@ -190,8 +190,8 @@ void SizePipes(App& app) {
     std::optional<Catalogue> catalogue = AskCatalogue(app);
     if (!catalogue) return;
     const std::optional<SizingRequest> request = AskRequest(app, std::move(*catalogue));
-    if (!request || request->spec.freePipes.empty()) return;
-    const SizingProblem problem(app.net, request->spec);
+    if (!request || request->terms.freePipes.empty()) return;
+    const SizingProblem problem(app.net, request->terms);
     if (!problem.Evaluate(problem.CurrentDesign()).converged) {
         Tell(app,
              "Your network does not solve as it stands.|Please use <Calculate> <Hardy Cross> "

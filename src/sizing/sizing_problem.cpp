@@ -51,18 +51,18 @@ Evaluation PressuresOf(const Network& net, const SizingProblem& problem) {
 
 }  // namespace
 
-SizingProblem::SizingProblem(const Network& net, SizingSpec spec)
-    : base_(net), spec_(std::move(spec)) {
-    if (spec_.freePipes.empty()) spec_.freePipes = EveryPipe(net);
-    if (spec_.catalogue.empty() || spec_.catalogue.size() > std::numeric_limits<uint8_t>::max())
+SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
+    : base_(net), terms_(std::move(terms)) {
+    if (terms_.freePipes.empty()) terms_.freePipes = EveryPipe(net);
+    if (terms_.catalogue.empty() || terms_.catalogue.size() > std::numeric_limits<uint8_t>::max())
         throw std::invalid_argument("a catalogue needs 1 to 255 sizes");
     const double metresPerLength = IsMetric(net) ? 1.0 : kMetresPerFoot;
-    for (int pipe : spec_.freePipes) {
+    for (int pipe : terms_.freePipes) {
         if (pipe < 1 || pipe > net.pipeCount) throw std::invalid_argument("no such pipe");
         lengthMetres_.push_back(net.pipes[pipe].length * metresPerLength);
     }
     const double cmPerDiameter = IsMetric(net) ? 1.0 : kCmPerInch;
-    for (const auto& size : spec_.catalogue)
+    for (const auto& size : terms_.catalogue)
         diameters_.push_back(static_cast<float>(size.diameterCm / cmPerDiameter));
 }
 
@@ -76,7 +76,7 @@ double SizingProblem::Cost(const Design& design) const {
 Design SizingProblem::CurrentDesign() const {
     Design design(Dimension());
     for (int i = 0; i < Dimension(); ++i) {
-        const float diameter = base_.pipes[spec_.freePipes[i]].diameter;
+        const float diameter = base_.pipes[terms_.freePipes[i]].diameter;
         int nearest = 0;
         for (int s = 1; s < Choices(); ++s)
             if (std::fabs(diameters_[s] - diameter) < std::fabs(diameters_[nearest] - diameter))
@@ -88,9 +88,9 @@ Design SizingProblem::CurrentDesign() const {
 
 void SizingProblem::Apply(const Design& design, Network& net) const {
     for (int i = 0; i < Dimension(); ++i) {
-        Pipe& pipe = net.pipes[spec_.freePipes[i]];
+        Pipe& pipe = net.pipes[terms_.freePipes[i]];
         pipe.diameter = diameters_[design[i]];
-        if (spec_.catalogue[design[i]].hwC > 0) pipe.hwC = spec_.catalogue[design[i]].hwC;
+        if (terms_.catalogue[design[i]].hwC > 0) pipe.hwC = terms_.catalogue[design[i]].hwC;
     }
 }
 

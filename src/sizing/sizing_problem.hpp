@@ -15,7 +15,7 @@ namespace pna {
 // One catalogue index per free pipe, in the order of SizingProblem::FreePipes.
 using Design = std::vector<uint8_t>;
 
-struct SizingSpec {
+struct SizingTerms {
     Catalogue catalogue;
     std::vector<int> freePipes;  // empty: every pipe may change
     float minPressureHead = 0;   // in the network's length unit
@@ -35,18 +35,18 @@ class SizingProblem {
     // The network must hold a solvable design (counts, pipes, assumed flows).
     // A free pipe outside 1..pipeCount, or more sizes than a Design can name,
     // -> std::invalid_argument.
-    SizingProblem(const Network& net, SizingSpec spec);
+    SizingProblem(const Network& net, SizingTerms terms);
 
     const Network& Base() const { return base_; }
-    const Catalogue& Sizes() const { return spec_.catalogue; }
-    const std::vector<int>& FreePipes() const { return spec_.freePipes; }
-    float MinPressureHead() const { return spec_.minPressureHead; }
-    int Dimension() const { return static_cast<int>(spec_.freePipes.size()); }
-    int Choices() const { return static_cast<int>(spec_.catalogue.size()); }
+    const Catalogue& Sizes() const { return terms_.catalogue; }
+    const std::vector<int>& FreePipes() const { return terms_.freePipes; }
+    float MinPressureHead() const { return terms_.minPressureHead; }
+    int Dimension() const { return static_cast<int>(terms_.freePipes.size()); }
+    int Choices() const { return static_cast<int>(terms_.catalogue.size()); }
 
     // The cost of free pipe i (its index in FreePipes) at size s.
     double PipeCost(int i, int s) const {
-        return lengthMetres_[i] * spec_.catalogue[s].costPerMetre;
+        return lengthMetres_[i] * terms_.catalogue[s].costPerMetre;
     }
     double Cost(const Design& design) const;
     // The catalogue size nearest each free pipe's diameter in the network.
@@ -61,7 +61,7 @@ class SizingProblem {
 
   private:
     Network base_;
-    SizingSpec spec_;
+    SizingTerms terms_;
     std::vector<double> lengthMetres_;
     std::vector<float> diameters_;  // each size in the network's diameter unit
 };
