@@ -388,14 +388,16 @@ TEST_P(Monkey, NoCrashNoHangNoBadStateAfterAnyEvent) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(1, 1 + kDefaultSeeds));
 
-// The long run, on demand: PNA_MONKEY_SEEDS seeds from 1000 of PNA_MONKEY_EVENTS
-// events each.
+// The long run, on demand: PNA_MONKEY_SEEDS seeds from PNA_MONKEY_FIRST_SEED
+// (1000) of PNA_MONKEY_EVENTS events each; several runs with their own first
+// seeds share the work out over the cores.
 TEST(MonkeyOnDemand, ManySeedsManyEvents) {
     const long seeds = EnvNumber("PNA_MONKEY_SEEDS", 0);
     if (seeds == 0) GTEST_SKIP() << "set PNA_MONKEY_SEEDS (and PNA_MONKEY_EVENTS) to run it";
     const long events = EnvNumber("PNA_MONKEY_EVENTS", kDefaultEvents);
+    const long first = EnvNumber("PNA_MONKEY_FIRST_SEED", 1000);
     long total = 0;
-    for (long seed = 1000; seed < 1000 + seeds; ++seed)
+    for (long seed = first; seed < first + seeds; ++seed)
         total += RunMonkey(static_cast<unsigned>(seed), events);
     std::printf("monkey: %ld events over %ld seeds\n", total, seeds);
 }
