@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     std::string fatal;
     {
         pna::CursesTerminal terminal;
-        pna::CursesGraphicsDisplay display;
+        pna::CursesGraphicsDisplay display(terminal);
         pna::SpoolerPrinter printer;
         pna::SteadyClock clock;
         pna::App app(terminal, display, printer, clock);

@@ -3,7 +3,6 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -12,14 +11,13 @@
 #include <new>
 
 #include "graphics/cell_rendering.hpp"
-#include "toolkit/function_keys.hpp"
-#include "toolkit/key_decoder.hpp"
 #include "toolkit/keys.hpp"
 
 namespace pna {
 namespace {
 
-// Long enough for a terminal across a slow link, short enough not to be felt.
+// How long after start-up the first picture waits for the terminal's answer:
+// long enough for a terminal across a slow link, short enough not to be felt.
 constexpr std::chrono::milliseconds kQueryBudget{500};
 
 // The controlling terminal's own descriptors, read and written beside curses.
@@ -32,14 +30,6 @@ class TtyLink : public PictureLink {
             if (written <= 0) return;  // the terminal is gone: nothing to show on
             bytes.remove_prefix(static_cast<size_t>(written));
         }
-    }
-
-    std::string Read(std::chrono::milliseconds wait) override {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (poll(&input, 1, static_cast<int>(wait.count())) <= 0) return "";
-        char bytes[512];
-        const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
-        return got > 0 ? std::string(bytes, static_cast<size_t>(got)) : "";
     }
 
     WindowPixels Window() override {
@@ -129,9 +119,7 @@ void PaintCells(WINDOW* window, const CellGrid& grid) {
     }
 }
 
-// The whole terminal for the picture, for as long as it is on view. Keys are read
-// through it: a resize marks the text screen's new rows as changed, and reading
-// through the text screen would paint them over the picture.
+// The whole terminal for the picture, for as long as it is on view.
 class PictureWindow {
   public:
     PictureWindow() { Renew(); }
@@ -143,9 +131,6 @@ class PictureWindow {
     void Renew() {
         if (window_ != nullptr) delwin(window_);
         window_ = newwin(LINES, COLS, 0, 0);
-        if (window_ == nullptr) return;
-        keypad(window_, TRUE);
-        wtimeout(window_, -1);
     }
     WINDOW* get() const { return window_; }
 
@@ -186,61 +171,53 @@ PictureChoice Paint(const FrameGraphics& picture, const QueryAnswer& answer, Pic
     return choice;
 }
 
-// The next key, 0 for one that has no code; mouse actions and resizes are not
-// keys. A blocking read fails only when input has ended (or a signal broke in):
-// that ends the picture too, and the text screen's own read sees what happened.
-enum class Input { Key, Resize, Other };
-Input ReadInput(WINDOW* window, int& key) {
-    wint_t ch = 0;
-    const int status = wget_wch(window, &ch);
-    if (status == ERR) return Input::Key;
-    if (status == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) return Input::Resize;
-        if (ch == KEY_MOUSE) {
-            MEVENT mouse;
-            getmouse(&mouse);
-            return Input::Other;
-        }
-        key = DecodeFunctionKey(static_cast<int>(ch), ExtendedKeys{});
-        return Input::Key;
-    }
-    if (ch == KeyEsc) {
-        // An Alt combination ends the picture as one key, not two.
-        wtimeout(window, 0);
-        wint_t follower = 0;
-        wget_wch(window, &follower);
-        wtimeout(window, -1);
-    }
-    key = DecodeCharacter(ch);
-    return Input::Key;
-}
-
 }  // namespace
 
-CursesGraphicsDisplay::CursesGraphicsDisplay() : link_(std::make_unique<TtyLink>()) {}
+CursesGraphicsDisplay::CursesGraphicsDisplay(CursesTerminal& terminal)
+    : terminal_(terminal), link_(std::make_unique<TtyLink>()) {
+    // Asked at once, so that the answer has come by the first picture; it comes
+    // among the keys, whose reader takes it out. Where the terminal prints the
+    // query instead, the next refresh paints the whole screen afresh.
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) return;
+    link_->Write(PictureQuery());
+    terminal_.Answers().Asked(PictureAnswers::Clock::now(), kQueryBudget);
+    clearok(curscr, TRUE);
+}
 
-CursesGraphicsDisplay::~CursesGraphicsDisplay() = default;
+CursesGraphicsDisplay::~CursesGraphicsDisplay() {
+    // An answer still on its way would reach the shell after the program ends.
+    try {
+        terminal_.AwaitAnswers();
+    } catch (const InputClosed&) {
+        // Ctrl-C at the size notice: nothing more to wait for.
+    }
+}
 
 int CursesGraphicsDisplay::ShowPicture(const FrameGraphics& picture) {
-    if (!answer_) answer_ = QueryTerminal(*link_, kQueryBudget);
+    terminal_.AwaitAnswers();
+    const QueryAnswer answer = terminal_.Answers().Known();
     onView_ = true;
     curs_set(0);
     PictureWindow window;
-    shown_ = Paint(picture, *answer_, *link_, window.get());
+    shown_ = Paint(picture, answer, *link_, window.get());
+    // Mouse actions are no keys. A blocking read fails only when input has ended
+    // (or a signal broke in): that ends the picture too, and the text screen's
+    // own read sees what happened.
     for (;;) {
         if (window.get() == nullptr) return KeyNone;  // no memory for it: nothing to wait on
-        int key = KeyNone;
-        switch (ReadInput(window.get(), key)) {
-            case Input::Key:
-                return key;
-            case Input::Resize:
+        InputEvent event;
+        switch (terminal_.ReadBeside(event)) {
+            case CursesTerminal::Read::Event:
+                if (event.kind == InputEvent::Kind::Key) return event.key;
+                break;
+            case CursesTerminal::Read::Resize:
                 resized_ = true;
                 if (shown_.kind != PictureKind::Cells) ClearPicture(*link_, shown_);
                 window.Renew();
-                shown_ = Paint(picture, *answer_, *link_, window.get());
+                shown_ = Paint(picture, answer, *link_, window.get());
                 break;
-            case Input::Other:
-                break;
+            case CursesTerminal::Read::Nothing:
+                return KeyNone;
         }
     }
 }

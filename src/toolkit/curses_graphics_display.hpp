@@ -1,12 +1,12 @@
 #pragma once
 // The network plot on the real terminal, beside the CursesTerminal that shows
 // the text screen: a sixel or kitty picture where the terminal answers that it
-// has one, else the cell rendering painted through curses. The choice is made
-// once, at the first picture of the run.
+// has one, else the cell rendering painted through curses. The terminal is
+// asked once, at start-up; each picture goes by its answer as it stands.
 
 #include <memory>
-#include <optional>
 
+#include "toolkit/curses_terminal.hpp"
 #include "toolkit/graphics_display.hpp"
 #include "toolkit/terminal_picture.hpp"
 
@@ -14,8 +14,9 @@ namespace pna {
 
 class CursesGraphicsDisplay : public GraphicsDisplay {
   public:
-    // Needs curses started (a CursesTerminal alive) for as long as it is used.
-    CursesGraphicsDisplay();
+    // Asks the terminal what it can show; its answers and keys are read through
+    // `terminal`, which must outlive the display.
+    explicit CursesGraphicsDisplay(CursesTerminal& terminal);
     ~CursesGraphicsDisplay() override;
     CursesGraphicsDisplay(const CursesGraphicsDisplay&) = delete;
     CursesGraphicsDisplay& operator=(const CursesGraphicsDisplay&) = delete;
@@ -24,9 +25,9 @@ class CursesGraphicsDisplay : public GraphicsDisplay {
     void ReturnToText() override;
 
   private:
+    CursesTerminal& terminal_;
     std::unique_ptr<PictureLink> link_;
-    std::optional<QueryAnswer> answer_;  // the terminal's answer, asked once
-    PictureChoice shown_;                // how the picture on view was shown
+    PictureChoice shown_;  // how the picture on view was shown
     bool onView_ = false;
     bool resized_ = false;  // the terminal changed size while the picture was on view
 };

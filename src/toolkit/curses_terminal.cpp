@@ -131,6 +131,35 @@ chtype AsciiGlyph(unsigned char ch) {
 
 }  // namespace
 
+// Input is read through a pad of its own: a read through a window first paints
+// that window's changes, and after a resize the text screen's would go over the
+// picture.
+class CursesTerminal::InputPad {
+  public:
+    // Without the memory for a pad, the text screen's window: only a resize
+    // under the picture then shows the text screen too early.
+    InputPad() : pad_(newpad(1, 1)) {
+        if (pad_ == nullptr) return;
+        keypad(pad_, TRUE);
+        meta(pad_, TRUE);
+    }
+    ~InputPad() {
+        if (pad_ != nullptr) delwin(pad_);
+    }
+    InputPad(const InputPad&) = delete;
+    InputPad& operator=(const InputPad&) = delete;
+
+    // A byte, a curses key code, or ERR when nothing came within waitMs.
+    int Get(int waitMs) {
+        WINDOW* window = pad_ != nullptr ? pad_ : stdscr;
+        wtimeout(window, waitMs);
+        return wgetch(window);
+    }
+
+  private:
+    WINDOW* pad_;
+};
+
 bool TerminalCanAddress() {
     const char* name = std::getenv("TERM");
     const std::string term = name != nullptr ? name : "";
@@ -162,6 +191,7 @@ CursesTerminal::CursesTerminal() {
     nonl();
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
+    input_ = std::make_unique<InputPad>();
     curs_set(0);
     if (has_colors()) {
         start_color();
@@ -189,6 +219,7 @@ CursesTerminal::CursesTerminal() {
 
 CursesTerminal::~CursesTerminal() {
     SetTerminalRestore(nullptr);
+    input_.reset();
     endwin();
     // The program ends on a cleared screen.
     std::fputs("\033[H\033[2J", stdout);
@@ -328,37 +359,80 @@ bool EndsTheProgram(const InputEvent& event) {
 
 }  // namespace
 
+CursesTerminal::Read CursesTerminal::Feed(int waitMs) {
+    const int ch = input_->Get(waitMs);
+    if (ch == ERR) return Read::Nothing;
+    emptyReads_ = 0;
+    if (ch == KEY_RESIZE) return Read::Resize;
+    if (ch == KEY_MOUSE) {
+        DecodeMouse();
+    } else if (ch >= KEY_MIN) {
+        if (const int key = DecodeFunctionKey(ch, extended_); key != 0)
+            decoder_.Event(InputEvent::Press(key));
+    } else if (ch == kCtrlC && !Fits()) {
+        throw InputClosed();  // a way out of the size notice
+    } else {
+        decoder_.Byte(static_cast<unsigned char>(ch));
+    }
+    return Read::Event;
+}
+
+// The rest of a held sequence comes at once or not at all. ncurses has already
+// waited ESCDELAY behind an Esc, so only a byte it holds can follow.
+int CursesTerminal::RestOfSequenceMs() const {
+    return decoder_.HoldingEsc() ? 0 : kSequenceRestMs;
+}
+
+CursesTerminal::Read CursesTerminal::Decode(bool block, InputEvent& event) {
+    for (;;) {
+        if (std::optional<InputEvent> next = decoder_.Next()) {
+            event = *next;
+            return Read::Event;
+        }
+        const Read got = Feed(decoder_.Holding() ? RestOfSequenceMs() : block ? -1 : 0);
+        if (got == Read::Resize) return got;
+        if (got == Read::Nothing) {
+            if (!decoder_.Holding()) return got;
+            decoder_.Timeout();
+        }
+    }
+}
+
 std::optional<InputEvent> CursesTerminal::ReadEvent(bool block) {
     for (;;) {
-        if (std::optional<InputEvent> event = decoder_.Next()) return event;
-        // The rest of a held sequence comes at once or not at all. ncurses has
-        // already waited ESCDELAY behind an Esc, so only a byte it holds can follow.
-        const int rest = decoder_.HoldingEsc() ? 0 : kSequenceRestMs;
-        timeout(decoder_.Holding() ? rest : block ? -1 : 0);
-        const int ch = getch();
-        if (ch == ERR) {
-            if (decoder_.Holding()) {
-                decoder_.Timeout();
-                continue;
-            }
-            if (!block) return std::nullopt;
-            if (InputEnded()) throw InputClosed();
-            continue;
+        InputEvent event;
+        switch (Decode(block, event)) {
+            case Read::Event:
+                return event;
+            case Read::Resize:
+                HandleResize();
+                return std::nullopt;
+            case Read::Nothing:
+                if (!block) return std::nullopt;
+                if (InputEnded()) throw InputClosed();
+                break;
         }
-        emptyReads_ = 0;
-        if (ch == KEY_RESIZE) {
-            HandleResize();
-            return std::nullopt;
+    }
+}
+
+CursesTerminal::Read CursesTerminal::ReadBeside(InputEvent& event) {
+    return Decode(true, event);
+}
+
+void CursesTerminal::AwaitAnswers() {
+    for (;;) {
+        const int left = static_cast<int>(answers_.Left(PictureAnswers::Clock::now()).count());
+        if (left <= 0) return;
+        const Read got = Feed(decoder_.Holding() ? std::min(left, RestOfSequenceMs()) : left);
+        if (got == Read::Resize) {
+            ungetch(KEY_RESIZE);  // for the reader after the wait
+            return;
         }
-        if (ch == KEY_MOUSE) {
-            DecodeMouse();
-        } else if (ch >= KEY_MIN) {
-            if (const int key = DecodeFunctionKey(ch, extended_); key != 0)
-                decoder_.Event(InputEvent::Press(key));
-        } else if (ch == kCtrlC && !Fits()) {
-            throw InputClosed();  // a way out of the size notice
-        } else {
-            decoder_.Byte(static_cast<unsigned char>(ch));
+        if (got != Read::Nothing) continue;
+        if (decoder_.Holding()) {
+            decoder_.Timeout();
+        } else if (InputEnded()) {
+            return;
         }
     }
 }

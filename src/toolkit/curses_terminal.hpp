@@ -1,7 +1,9 @@
 #pragma once
 // The real terminal, through ncurses: presents the 80x25 cell screen at the
-// top left of the terminal and reads keys and the mouse.
+// top left of the terminal and reads keys and the mouse, and the terminal's
+// answers to the picture query among them.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "toolkit/function_keys.hpp"
 #include "toolkit/key_decoder.hpp"
 #include "toolkit/terminal.hpp"
+#include "toolkit/terminal_picture.hpp"
 
 namespace pna {
 
@@ -29,6 +32,17 @@ class CursesTerminal : public Terminal {
     void Beep() override;
     void ShowStatusLine(std::string_view text) override;
 
+    // For what is shown beside the text screen (the picture), which reads the
+    // same input, so that nothing typed is lost between them: the next event,
+    // waited for; a resize is told and not handled, Nothing when the read failed
+    // (the input has ended, or a signal broke in).
+    enum class Read { Event, Resize, Nothing };
+    Read ReadBeside(InputEvent& event);
+    // The terminal's answers to the picture query, filled as they come.
+    PictureAnswers& Answers() { return answers_; }
+    // Reads on while the answers may still come, keeping every key for later.
+    void AwaitAnswers();
+
   private:
     // How long the rest of a held escape sequence or UTF-8 character may take.
     static constexpr int kSequenceRestMs = 25;
@@ -38,6 +52,12 @@ class CursesTerminal : public Terminal {
     // One event, waiting for it when block is set; throws InputClosed at the
     // end of the input.
     std::optional<InputEvent> ReadEvent(bool block);
+    // One event, waiting for it when block is set.
+    Read Decode(bool block, InputEvent& event);
+    // One read from the terminal, waiting at most waitMs (negative: until input
+    // comes), into the decoder: Event when something came.
+    Read Feed(int waitMs);
+    int RestOfSequenceMs() const;
     void DecodeMouse();
     bool InputEnded();
     bool Fits() const;
@@ -57,7 +77,10 @@ class CursesTerminal : public Terminal {
     bool colors_ = false;
     bool brightColors_ = false;
     ExtendedKeys extended_;
-    KeyDecoder decoder_;
+    PictureAnswers answers_;
+    KeyDecoder decoder_{&answers_};
+    class InputPad;
+    std::unique_ptr<InputPad> input_;
     int emptyReads_ = 0;
 };
 

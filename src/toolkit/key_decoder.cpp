@@ -102,6 +102,12 @@ bool IsCoordinate(int value) {
     return value >= 1 && value <= kLargestCoordinate;
 }
 
+// The control sequences that answer a query, never sent for a key: the window
+// size report (CSI 4 ; height ; width t) and the device attributes (CSI ? ... c).
+bool IsAnswer(std::string_view parameters, char final) {
+    return final == 't' || (final == 'c' && !parameters.empty() && parameters.front() == '?');
+}
+
 }  // namespace
 
 int DecodeCharacter(uint32_t ch) {
@@ -152,6 +158,12 @@ void KeyDecoder::Byte(unsigned char byte) {
         case State::Utf8:
             Utf8(byte);
             return;
+        case State::Command:
+            Command(byte);
+            return;
+        case State::CommandEscape:
+            CommandEscape(byte);
+            return;
     }
 }
 
@@ -193,10 +205,10 @@ void KeyDecoder::Ground(unsigned char byte) {
 
 void KeyDecoder::Escape(unsigned char byte) {
     state_ = State::Ground;
-    if (byte == '[' || byte == 'O') {
+    if (byte == '[' || byte == 'O' || byte == '_') {
         parameters_.clear();
         overlong_ = false;
-        state_ = byte == '[' ? State::Csi : State::Ss3;
+        state_ = byte == '[' ? State::Csi : byte == 'O' ? State::Ss3 : State::Command;
     } else if (byte == kEsc) {
         EmitKey(KeyEsc);
         state_ = State::Escape;
@@ -214,12 +226,7 @@ void KeyDecoder::Csi(unsigned char byte) {
         return;
     }
     if (byte >= 0x20 && byte <= 0x3F) {
-        // Parameters and intermediates; a run no terminal sends is read to its end and dropped.
-        if (parameters_.size() < MaxParameters) {
-            parameters_ += static_cast<char>(byte);
-        } else {
-            overlong_ = true;
-        }
+        Keep(byte);  // parameters and intermediates
         return;
     }
     state_ = State::Ground;
@@ -230,7 +237,21 @@ void KeyDecoder::Csi(unsigned char byte) {
     Ground(byte);  // a sequence broken off: the byte starts afresh
 }
 
+// A run no terminal sends is read to its end and dropped.
+void KeyDecoder::Keep(unsigned char byte) {
+    if (parameters_.size() < MaxAnswer) {
+        parameters_ += static_cast<char>(byte);
+    } else {
+        overlong_ = true;
+    }
+}
+
 void KeyDecoder::FinishCsi(char final) {
+    if (IsAnswer(parameters_, final)) {
+        if (answers_ != nullptr) answers_->Answer("\033[" + parameters_ + final);
+        return;
+    }
+    if (parameters_.size() > MaxParameters) return;
     if (!parameters_.empty() && parameters_.front() == '<') {
         // SGR mouse report: CSI < button ; column ; row M (press) or m (release).
         const std::vector<int> numbers = Numbers(std::string_view(parameters_).substr(1));
@@ -245,6 +266,26 @@ void KeyDecoder::FinishCsi(char final) {
     const int modifier = Parameter(numbers, 1, 1);
     EmitKey(final == '~' ? TildeKey(Parameter(numbers, 0, 0), modifier)
                          : LetterKey(final, modifier));
+}
+
+// An application program command, ESC _ ... ESC \: the kitty graphics answer.
+void KeyDecoder::Command(unsigned char byte) {
+    if (byte == kEsc) {
+        state_ = State::CommandEscape;
+    } else {
+        Keep(byte);
+    }
+}
+
+void KeyDecoder::CommandEscape(unsigned char byte) {
+    if (byte != '\\') {
+        // An Esc that does not end the command breaks it off and starts afresh.
+        state_ = State::Escape;
+        Escape(byte);
+        return;
+    }
+    state_ = State::Ground;
+    if (!overlong_ && answers_ != nullptr) answers_->Answer("\033_" + parameters_ + "\033\\");
 }
 
 void KeyDecoder::Ss3(unsigned char byte) {

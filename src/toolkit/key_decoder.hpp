@@ -1,13 +1,16 @@
 #pragma once
 // The bytes a terminal sends, as the program's events: characters in UTF-8, Esc
 // and Alt+key, the cursor and function keys of xterm-style escape sequences, the
-// xterm mouse reports (X10 and SGR) and bracketed paste as typed text. Pure, so
-// that table tests and a fuzzer can drive it without a terminal.
+// xterm mouse reports (X10 and SGR) and bracketed paste as typed text. The
+// terminal's answers to a query come in the same stream, whenever the terminal
+// sends them; they are told apart and never become keys. Pure, so that table
+// tests and a fuzzer can drive it without a terminal.
 
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/terminal.hpp"
 
@@ -19,8 +22,20 @@ int DecodeCharacter(uint32_t ch);
 // combination (then Esc and the key count on their own).
 int DecodeAltFollower(uint32_t ch);
 
+// Where the terminal's answers go: the window size (CSI ... t), the device
+// attributes (CSI ? ... c) and application program commands (ESC _ ... ESC \),
+// each whole, from its ESC to its final byte.
+class AnswerSink {
+  public:
+    virtual ~AnswerSink() = default;
+    virtual void Answer(std::string_view sequence) = 0;
+};
+
 class KeyDecoder {
   public:
+    // Answers go to `answers`; without one they are dropped.
+    explicit KeyDecoder(AnswerSink* answers = nullptr) : answers_(answers) {}
+
     // Takes one byte from the terminal.
     void Byte(unsigned char byte);
     // An event decoded elsewhere (ncurses' terminfo keys and mouse): what is held
@@ -36,11 +51,13 @@ class KeyDecoder {
     // The next decoded event, in the order the bytes came.
     std::optional<InputEvent> Next();
 
-    // A longer parameter run is no sequence a terminal sends; it is dropped.
+    // A longer parameter run is no key a terminal sends; it is dropped.
     static constexpr std::size_t MaxParameters = 32;
+    // Nor is a longer answer: a long list of device attributes fits.
+    static constexpr std::size_t MaxAnswer = 256;
 
   private:
-    enum class State { Ground, Escape, Csi, Ss3, X10Mouse, Utf8 };
+    enum class State { Ground, Escape, Csi, Ss3, X10Mouse, Utf8, Command, CommandEscape };
 
     void Ground(unsigned char byte);
     void Escape(unsigned char byte);
@@ -48,13 +65,17 @@ class KeyDecoder {
     void Ss3(unsigned char byte);
     void X10Mouse(unsigned char byte);
     void Utf8(unsigned char byte);
+    void Command(unsigned char byte);
+    void CommandEscape(unsigned char byte);
+    void Keep(unsigned char byte);
     void FinishCsi(char final);
     void Emit(InputEvent event) { events_.push_back(event); }
     void EmitKey(int key);
 
+    AnswerSink* answers_;
     State state_ = State::Ground;
-    std::string parameters_;  // of the CSI sequence being read; X10 mouse bytes
-    bool overlong_ = false;   // the parameters ran past MaxParameters
+    std::string parameters_;  // of the CSI sequence or command being read; X10 mouse bytes
+    bool overlong_ = false;   // the parameters ran past MaxAnswer
     uint32_t codePoint_ = 0;  // of the UTF-8 character being read
     int continuations_ = 0;   // UTF-8 bytes still to come
     uint32_t least_ = 0;      // the smallest code point of its length

@@ -71,8 +71,7 @@ std::string_view PictureQuery() {
     return query;
 }
 
-QueryAnswer ParseQueryAnswer(std::string_view bytes) {
-    QueryAnswer answer;
+void ReadQueryAnswer(std::string_view bytes, QueryAnswer& answer) {
     size_t i = 0;
     while ((i = bytes.find(kEsc, i)) != std::string_view::npos && i + 1 < bytes.size()) {
         const char kind = bytes[i + 1];
@@ -92,7 +91,16 @@ QueryAnswer ParseQueryAnswer(std::string_view bytes) {
             i += 1;
         }
     }
-    return answer;
+}
+
+void PictureAnswers::Asked(Clock::time_point when, std::chrono::milliseconds budget) {
+    deadline_ = when + budget;
+}
+
+std::chrono::milliseconds PictureAnswers::Left(Clock::time_point now) const {
+    if (answer_.complete || !deadline_ || now >= *deadline_) return {};
+    // Rounded up: a wait of less than a millisecond is still one.
+    return std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - now);
 }
 
 PictureChoice ChoosePicture(const QueryAnswer& answer, WindowPixels window) {
@@ -107,22 +115,6 @@ PictureChoice ChoosePicture(const QueryAnswer& answer, WindowPixels window) {
     const int scale = LargestScale(window.width, window.height - spareRow);
     if (scale < 1) return {};
     return {kind, scale};
-}
-
-QueryAnswer QueryTerminal(PictureLink& link, std::chrono::milliseconds budget) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + budget;
-    link.Write(PictureQuery());
-    std::string received;
-    QueryAnswer answer;
-    while (!answer.complete) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return {};
-        received += link.Read(left);
-        answer = ParseQueryAnswer(received);
-    }
-    return answer;
 }
 
 void SendPicture(PictureLink& link, const Frame& frame, PictureChoice choice) {

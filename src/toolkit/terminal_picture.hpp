@@ -2,13 +2,15 @@
 // Pixel pictures on a terminal beside the text screen: asking the terminal once
 // what it can show, choosing sixel, the kitty graphics protocol or the cell
 // rendering, and writing and removing the picture. Pure of any real terminal:
-// the bytes go through a PictureLink.
+// the bytes go through a PictureLink, the answers come from the key decoder.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "graphics/frame.hpp"
+#include "toolkit/key_decoder.hpp"
 
 namespace pna {
 
@@ -26,9 +28,6 @@ class PictureLink {
     virtual ~PictureLink() = default;
 
     virtual void Write(std::string_view bytes) = 0;
-    // What the terminal has sent, after waiting at most `wait` for the first
-    // byte; "" when nothing came.
-    virtual std::string Read(std::chrono::milliseconds wait) = 0;
     // The window as the system knows it (TIOCGWINSZ).
     virtual WindowPixels Window() = 0;
 };
@@ -52,11 +51,31 @@ struct QueryAnswer {
 
 // The kitty graphics query, the window size request (CSI 14 t) and the primary
 // device attributes request (DA1), in that order: every terminal answers DA1, and
-// answers in order, so its answer ends the wait.
+// answers in order, so its answer is the last.
 std::string_view PictureQuery();
 
-// Reads the answers out of what the terminal sent; other bytes are skipped.
-QueryAnswer ParseQueryAnswer(std::string_view bytes);
+// Adds to `answer` what the terminal's answers in `bytes` say; other bytes are skipped.
+void ReadQueryAnswer(std::string_view bytes, QueryAnswer& answer);
+
+// The answer to the query sent once, as the key decoder finds its parts among
+// the keys, whenever they come; waited for until a budget after the query.
+class PictureAnswers : public AnswerSink {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // The query went out at `when`; its answer is waited for up to `budget` after.
+    void Asked(Clock::time_point when, std::chrono::milliseconds budget);
+    void Answer(std::string_view sequence) override { ReadQueryAnswer(sequence, answer_); }
+    // How much longer to wait for the answer at `now`: nothing once it is
+    // complete, when no query was sent or when the budget is spent.
+    std::chrono::milliseconds Left(Clock::time_point now) const;
+    // What the pictures go by: the answer once complete, else no pictures.
+    QueryAnswer Known() const { return answer_.complete ? answer_ : QueryAnswer{}; }
+
+  private:
+    QueryAnswer answer_;
+    std::optional<Clock::time_point> deadline_;
+};
 
 // The kitty protocol where the terminal has it, else sixel, at the largest whole
 // scale at which the frame fits the window with one text row to spare (so that
@@ -66,10 +85,6 @@ QueryAnswer ParseQueryAnswer(std::string_view bytes);
 // known. The cell rendering when the terminal has neither or the frame does not
 // fit even at scale 1.
 PictureChoice ChoosePicture(const QueryAnswer& answer, WindowPixels window);
-
-// Sends the query and waits for the answers, at most `budget` in all. A terminal
-// that has not answered by then counts as one without pictures.
-QueryAnswer QueryTerminal(PictureLink& link, std::chrono::milliseconds budget);
 
 // Writes the frame at the top left of a cleared screen as the chosen picture.
 void SendPicture(PictureLink& link, const Frame& frame, PictureChoice choice);

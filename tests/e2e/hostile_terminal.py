@@ -6,6 +6,8 @@ For each case, Output > Hydraulic Network must show the plot within a second:
 as the cell rendering, or as a sixel or kitty picture of at most 8 x 640 by
 8 x 350 pixels; a key then ends the plot, and Ctrl-X the program with status 0.
 A SIGTERM while a picture is being written ends its escape sequence first.
+An answer that comes late or in pieces is never taken for keys, and a key
+typed while the terminal has not yet answered is never lost.
 Usage: hostile_terminal.py PNA DESIGN.pna
 """
 import base64
@@ -47,6 +49,24 @@ CASES = [
 ]
 
 
+LATE = 0.8  # seconds after the query, well past any wait for the answer
+SIZE_1300_800 = size_answer(b"800", b"1300")
+SLOW_ANSWER = KITTY_OK + SIZE_1300_800 + SIXEL_DA
+KITTY_AT_2 = ("kitty", 1280, 700)
+
+# name, seconds the terminal takes to answer (None: it answers only once the plot
+# is on view and LATE seconds have passed since the query, in these pieces),
+# the pieces, a key typed 0.1 s after the plot's command, the next plot's picture.
+# Each ends with S, which must reach the plot: its PNG is written.
+TIMING_CASES = [
+    ("an answer 0.8 s late, Esc in it", None, [SLOW_ANSWER + b"S"], None, KITTY_AT_2),
+    ("a key 0.1 s after the plot command", 0.3, [], b"S", KITTY_AT_2),
+    ("an answer in pieces around a key", None,
+     [KITTY_OK[:5], KITTY_OK[5:] + SIZE_1300_800[:4], SIZE_1300_800[4:] + b"S" + SIXEL_DA[:5],
+      SIXEL_DA[5:]], None, KITTY_AT_2),
+]
+
+
 def picture_size(shown):
     """(kind, width, height) of the first whole picture in `shown`, None for none yet."""
     begin = shown.find(ESC + b"P")
@@ -67,9 +87,8 @@ def picture_size(shown):
     return None
 
 
-def run_case(program, design, work, name, answer, window):
-    term = Terminal(program, work, answer, window)
-    start = open_plot(term, design)
+def wait_for_plot(term, start, name):
+    """The plot's command; (kind, width, height) of the plot it shows, and how long it took."""
     asked = time.time()
     term.send(b"h")
     shown = None
@@ -80,7 +99,13 @@ def run_case(program, design, work, name, answer, window):
     took = time.time() - asked
     if shown is None:
         fail("%s: no plot after %.1f s" % (name, took))
-    kind, width, height = shown
+    return shown, took
+
+
+def run_case(program, design, work, name, answer, window):
+    term = Terminal(program, work, answer, window)
+    start = open_plot(term, design)
+    (kind, width, height), took = wait_for_plot(term, start, name)
     if width > LARGEST[0] or height > LARGEST[1]:
         fail("%s: a %s picture of %d x %d" % (name, kind, width, height))
     term.send(b"\r")
@@ -89,6 +114,38 @@ def run_case(program, design, work, name, answer, window):
     if status != 0:
         fail("%s: pna ended with %d" % (name, status))
     print("%-34s %-5s %4d x %-4d in %.2f s" % (name, kind, width, height, took))
+
+
+def run_timing_case(program, design, work, case):
+    name, delay, pieces, key, next_plot = case
+    work = tempfile.mkdtemp(dir=work)  # no PNG yet that S would have to write over
+    shutil.copy(design, work)
+    answer = None if delay is None else SLOW_ANSWER
+    term = Terminal(program, work, answer, (25, 80, 0, 0), delay or 0)
+    start = open_plot(term, design)
+    if key:
+        term.send(b"h")
+        term.pump(0.1)
+        term.send(key)
+    else:
+        wait_for_plot(term, start, name)
+        term.pump(max(0, term.asked_at + LATE - time.time()))
+        for piece in pieces:
+            term.send(piece)
+            time.sleep(0.005)
+    term.wait_for(b"written to", start=start)
+    term.send(b"\r")
+    again = len(term.output)
+    term.send(ESC + b"o")
+    term.wait_for(b"Hydraulic Network", start=again)
+    shown, _ = wait_for_plot(term, again, name)
+    if shown != next_plot:
+        fail("%s: the next plot was %s, not %s" % (name, shown, next_plot))
+    term.send(b"\r")
+    status = term.exit_status()
+    if status != 0:
+        fail("%s: pna ended with %d" % (name, status))
+    print("%-34s S reached the plot; then %s %d x %d" % ((name,) + shown))
 
 
 def terminated_during_picture(program, design, work):
@@ -120,6 +177,8 @@ def main():
         shutil.copy(design, work)
         for name, answer, window in CASES:
             run_case(program, design, work, name, answer, window)
+        for case in TIMING_CASES:
+            run_timing_case(program, design, work, case)
         terminated_during_picture(program, design, work)
         print("PASS hostile_terminal")
     finally:

@@ -20,10 +20,11 @@ def fail(message):
 
 
 class Terminal:
-    """`answer` is sent for each device attributes request (ESC [ c); `window`
-    is the size the system tells: rows, columns, pixel width, pixel height."""
+    """`answer` is sent `delay` seconds after each device attributes request
+    (ESC [ c), never when None (the test sends it itself); `window` is the size
+    the system tells: rows, columns, pixel width, pixel height."""
 
-    def __init__(self, program, directory, answer=VT340, window=(25, 80, 1300, 800)):
+    def __init__(self, program, directory, answer=VT340, window=(25, 80, 1300, 800), delay=0):
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.chdir(directory)
@@ -31,13 +32,17 @@ class Terminal:
                                            "PATH": os.environ.get("PATH", "/usr/bin")})
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", *window))
         self.answer = answer
+        self.delay = delay
         self.output = b""
-        self.answered = 0
+        self.asked = 0
+        self.asked_at = None  # when the first request was seen
+        self.due = []  # when the answers not yet sent are due
 
     def pump(self, seconds):
         end = time.time() + seconds
         while time.time() < end:
-            ready, _, _ = select.select([self.fd], [], [], 0.05)
+            self.send_due_answers()
+            ready, _, _ = select.select([self.fd], [], [], 0.01 if self.due else 0.05)
             if not ready:
                 continue
             try:
@@ -45,22 +50,29 @@ class Terminal:
             except OSError:
                 return
             self.output += chunk
-            while self.output.count(ESC + b"[c") > self.answered:
-                self.answered += 1
-                os.write(self.fd, self.answer)
+            while self.output.count(ESC + b"[c") > self.asked:
+                self.asked += 1
+                self.asked_at = self.asked_at or time.time()
+                if self.answer is not None:
+                    self.due.append(time.time() + self.delay)
+            self.send_due_answers()
+
+    def send_due_answers(self):
+        while self.due and self.due[0] <= time.time():
+            self.due.pop(0)
+            os.write(self.fd, self.answer)
 
     @staticmethod
     def without_escapes(output):
         return re.sub(rb"\x1b(\[[0-9;?]*[A-Za-z]|\([A-Z])", b"", output)
 
-    def plain(self):
-        return self.without_escapes(self.output)
-
-    def wait_for(self, text, seconds=10):
-        """Waits for bytes of the output, or for a text of it without its escapes."""
+    def wait_for(self, text, seconds=10, start=0):
+        """Waits for bytes of the output from `start` on, or for a text of them
+        without their escapes."""
         end = time.time() + seconds
         while time.time() < end:
-            if text in self.output or (not text.startswith(ESC) and text in self.plain()):
+            shown = self.output[start:]
+            if text in shown or (not text.startswith(ESC) and text in self.without_escapes(shown)):
                 return
             self.pump(0.05)
         fail("did not see %r" % text)

@@ -94,7 +94,7 @@ def main():
         start = open_plot(term, design)
         term.send(b"h")
         dcs = term.wait_for_image(start)
-        if ESC + b"[c" not in term.output[start:]:
+        if ESC + b"[c" not in term.output:
             fail("the terminal was not asked what it can show")
         sixel = decode_sixel(dcs)
         term.send(b"S")

@@ -1,10 +1,12 @@
 // Raw terminal bytes into the key decoder: every event it gives is a key code
-// the program knows or a mouse cell, and once the wait for the rest of a
-// sequence ends nothing is held. Two NUL bytes in a row stand for that wait.
+// the program knows or a mouse cell, every answer it hands on is one whole
+// sequence of bounded length, and once the wait for the rest of a sequence ends
+// nothing is held. Two NUL bytes in a row stand for that wait.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "toolkit/key_decoder.hpp"
 #include "toolkit/keys.hpp"
@@ -20,6 +22,20 @@ bool KnownKey(int key) {
            pna::IsAltKey(key);
 }
 
+// The longest answer: its parameters or body, and ESC [ and the final byte or
+// ESC _ and ESC \ around them.
+constexpr std::size_t kLongestAnswer = pna::KeyDecoder::MaxAnswer + 4;
+
+class CheckedAnswers : public pna::AnswerSink {
+  public:
+    void Answer(std::string_view sequence) override {
+        Require(sequence.size() <= kLongestAnswer);
+        const bool control = sequence.substr(0, 2) == "\033[";
+        const bool command = sequence.substr(0, 2) == "\033_";
+        Require(control || (command && sequence.substr(sequence.size() - 2) == "\033\\"));
+    }
+};
+
 void Drain(pna::KeyDecoder& decoder) {
     while (const std::optional<pna::InputEvent> event = decoder.Next()) {
         if (event->kind == pna::InputEvent::Kind::Key) {
@@ -33,7 +49,8 @@ void Drain(pna::KeyDecoder& decoder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    pna::KeyDecoder decoder;
+    CheckedAnswers answers;
+    pna::KeyDecoder decoder(&answers);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0 && i + 1 < size && data[i + 1] == 0) {
             decoder.Timeout();

@@ -114,6 +114,53 @@ TEST(KeyDecoderBytes, SequencesOfATerminal) {
         EXPECT_EQ(Decoded(c.bytes), c.events) << ::testing::PrintToString(std::string(c.bytes));
 }
 
+// The terminal's answers to a query, kept whole for their sink and never keys.
+class KeptAnswers : public AnswerSink {
+  public:
+    void Answer(std::string_view sequence) override { kept.emplace_back(sequence); }
+    std::vector<std::string> kept;
+};
+
+TEST(KeyDecoderBytes, AnswersToAQueryAreNoKeys) {
+    const std::string longAttributes = "\x1b[?64" + std::string(60, ';') + "4c";
+    const std::string longCommandThenKey = "\x1b_G" + std::string(1000, 'A') + "\x1b\\z";
+    struct Case {
+        std::string_view bytes;
+        std::vector<std::string> events;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"\x1b[?62;4;22c", {}, {"\x1b[?62;4;22c"}},
+        {"\x1b[4;700;1200t", {}, {"\x1b[4;700;1200t"}},
+        {"\x1b_Gi=31;OK\x1b\\", {}, {"\x1b_Gi=31;OK\x1b\\"}},
+        {"a\x1b_Gi=31;OK\x1b\\b\x1b[?1;2cc",
+         {K('a'), K('b'), K('c')},
+         {"\x1b_Gi=31;OK\x1b\\", "\x1b[?1;2c"}},
+        {"\x1b[c\x1b[>1;2c", {}, {}},                  // no device attributes: no answer, no key
+        {"\x1b_Gi=31;OK\x1bu", {K(AltKey('u'))}, {}},  // broken off by Alt+U
+        {"\x1b_Gi=31;OK", {}, {}},                     // cut, and the wait ended
+        {"\x1b_Gi=31;OK\x1b", {}, {}},
+        {longAttributes, {}, {longAttributes}},  // beyond any key's length, still an answer
+        {longCommandThenKey, {K('z')}, {}},      // longer than any answer: dropped
+        {"\x1b[5~\x1b[?62c\x1b[A", {K(KeyPgUp), K(KeyUp)}, {"\x1b[?62c"}},
+    };
+    for (const Case& c : cases) {
+        KeptAnswers answers;
+        KeyDecoder decoder(&answers);
+        for (const char byte : c.bytes)
+            decoder.Byte(static_cast<unsigned char>(byte));
+        decoder.Timeout();
+        EXPECT_FALSE(decoder.Holding());
+        std::vector<std::string> events;
+        while (const std::optional<InputEvent> event = decoder.Next())
+            events.push_back(std::to_string(event->key));
+        const std::string shown = ::testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(events, c.events) << shown;
+        EXPECT_EQ(answers.kept, c.answers) << shown;
+        EXPECT_EQ(Decoded(c.bytes), c.events) << shown;  // with no sink, the same keys
+    }
+}
+
 // A sequence cut off leaves nothing held that could swallow the keys after it.
 TEST(KeyDecoderBytes, CutSequencesAreDropped) {
     struct Case {

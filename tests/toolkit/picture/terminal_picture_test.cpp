@@ -7,7 +7,6 @@
 
 #include <cctype>
 #include <chrono>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,12 @@ namespace pna {
 namespace {
 
 using namespace std::chrono_literals;
+
+QueryAnswer Answered(std::string_view bytes) {
+    QueryAnswer answer;
+    ReadQueryAnswer(bytes, answer);
+    return answer;
+}
 
 TEST(TerminalPicture, TheAnswersSayWhatTheTerminalCanShow) {
     struct Case {
@@ -43,7 +48,7 @@ TEST(TerminalPicture, TheAnswersSayWhatTheTerminalCanShow) {
         {"", false, false, false, 0, 0},
     };
     for (const Case& c : cases) {
-        const QueryAnswer answer = ParseQueryAnswer(c.bytes);
+        const QueryAnswer answer = Answered(c.bytes);
         EXPECT_EQ(answer.complete, c.complete) << c.bytes + 1;
         EXPECT_EQ(answer.sixel, c.sixel) << c.bytes + 1;
         EXPECT_EQ(answer.kitty, c.kitty) << c.bytes + 1;
@@ -101,45 +106,55 @@ TEST(TerminalPicture, TheChoiceIsKittyThenSixelAtTheLargestScaleThatFitsElseTheC
     }
 }
 
-// A terminal on the other end of the link: answers the query with its script.
-class FakeTerminalLink : public PictureLink {
+// The link to a terminal: what was written to it, and its window.
+class RecordingLink : public PictureLink {
   public:
-    FakeTerminalLink(std::vector<std::string> answers, WindowPixels window)
-        : answers_(answers.begin(), answers.end()), window_(window) {}
+    explicit RecordingLink(WindowPixels window) : window_(window) {}
 
     void Write(std::string_view bytes) override { written += bytes; }
-    std::string Read(std::chrono::milliseconds wait) override {
-        ++reads;
-        // Nothing to say before it was asked, nor after its script.
-        if (written.find(PictureQuery()) == std::string::npos || answers_.empty()) return "";
-        std::string next = answers_.front();
-        answers_.pop_front();
-        return next;
-    }
     WindowPixels Window() override { return window_; }
 
     std::string written;
-    int reads = 0;
 
   private:
-    std::deque<std::string> answers_;
     WindowPixels window_;
 };
 
-TEST(TerminalPicture, TheQueryWaitsForTheAttributesAnswerButNeverLongerThanItsBudget) {
-    FakeTerminalLink split({"\033[4;700;", "1200t\033[?6", "2;4c"}, {0, 0, 25});
-    const QueryAnswer answer = QueryTerminal(split, 2s);
-    EXPECT_EQ(split.written, PictureQuery());
+// The answers come among the keys, in pieces, whenever the terminal sends them;
+// the decoder takes them out and the keys stay as typed.
+TEST(TerminalPicture, TheAnswerIsTakenFromAmongTheKeysAndWaitedForUntilItsBudget) {
+    const PictureAnswers::Clock::time_point asked{1h};
+    PictureAnswers answers;
+    KeyDecoder decoder(&answers);
+    answers.Asked(asked, 500ms);
+    EXPECT_EQ(answers.Left(asked + 100ms), 400ms);
+    for (const char byte : std::string_view("\033_Gi=31;OK\033\\x\033[4;700;1200ty\033[?62;"))
+        decoder.Byte(static_cast<unsigned char>(byte));
+    EXPECT_FALSE(answers.Known().complete);  // the attributes are not all there yet
+    for (const char byte : std::string_view("4cz"))
+        decoder.Byte(static_cast<unsigned char>(byte));
+    std::string keys;
+    while (const std::optional<InputEvent> event = decoder.Next())
+        keys += static_cast<char>(event->key);
+    EXPECT_EQ(keys, "xyz");
+    const QueryAnswer answer = answers.Known();
     EXPECT_TRUE(answer.complete);
+    EXPECT_TRUE(answer.kitty);
     EXPECT_TRUE(answer.sixel);
     EXPECT_EQ(answer.pixelWidth, 1200);
+    EXPECT_EQ(answer.pixelHeight, 700);
+    EXPECT_EQ(answers.Left(asked + 100ms), 0ms);  // complete: no more waiting
 
-    FakeTerminalLink silent({}, {0, 0, 25});
-    const auto start = std::chrono::steady_clock::now();
-    const QueryAnswer none = QueryTerminal(silent, 30ms);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_FALSE(none.complete);
-    EXPECT_EQ(ChoosePicture(none, silent.Window()), PictureChoice{});
+    PictureAnswers partial;
+    partial.Asked(asked, 500ms);
+    partial.Answer("\033_Gi=31;OK\033\\");
+    EXPECT_EQ(partial.Left(asked + 499ms), 1ms);
+    EXPECT_EQ(partial.Left(asked + 500ms), 0ms);
+    EXPECT_FALSE(partial.Known().kitty);  // not complete by then: no pictures
+    EXPECT_EQ(ChoosePicture(partial.Known(), {1300, 800, 25}), PictureChoice{});
+
+    const PictureAnswers neverAsked;
+    EXPECT_EQ(neverAsked.Left(asked), 0ms);
 }
 
 // What a sixel stream paints: the colour register of every pixel, -1 where
@@ -232,11 +247,10 @@ Frame TestFrame() {
 }
 
 TEST(TerminalPicture, ATerminalAnsweringWithAttribute4GetsTheFrameAsSixelsScaledToItsWindow) {
-    FakeTerminalLink link({"\033[?62;4;22c"}, {1300, 800, 25});  // 768 high less a row
-    const PictureChoice choice = ChoosePicture(QueryTerminal(link, 2s), link.Window());
+    RecordingLink link({1300, 800, 25});  // 768 high less a row
+    const PictureChoice choice = ChoosePicture(Answered("\033[?62;4;22c"), link.Window());
     ASSERT_EQ(choice, (PictureChoice{PictureKind::Sixel, 2}));
     const Frame frame = TestFrame();
-    link.written.clear();
     SendPicture(link, frame, choice);
     ASSERT_EQ(link.written.substr(0, 7), "\033[H\033[2J");  // home on a cleared screen
     const SixelImage image = DecodeSixel(link.written.substr(7));
@@ -260,10 +274,10 @@ TEST(TerminalPicture, ATerminalAnsweringWithAttribute4GetsTheFrameAsSixelsScaled
 }
 
 TEST(TerminalPicture, AKittyTerminalGetsThePngShownAtTheCursorAndDeletedAfterwards) {
-    FakeTerminalLink link({"\033_Gi=31;OK\033\\", "\033[?62;4c"}, {1300, 800, 25});
-    const PictureChoice choice = ChoosePicture(QueryTerminal(link, 2s), link.Window());
+    RecordingLink link({1300, 800, 25});
+    const PictureChoice choice =
+        ChoosePicture(Answered("\033_Gi=31;OK\033\\\033[?62;4c"), link.Window());
     ASSERT_EQ(choice, (PictureChoice{PictureKind::Kitty, 2}));
-    link.written.clear();
     SendPicture(link, TestFrame(), choice);
     EXPECT_EQ(link.written.substr(0, 10), "\033[H\033[2J\033_G");
     EXPECT_NE(link.written.find("a=T"), std::string::npos);
