@@ -45,7 +45,7 @@ TEST_F(SizePipesTest, EscKeepsTheBestSoFarAndCancelLeavesTheNetworkByteIdentical
     const std::string bytes = DesignFileText(app.net);
     AskFor("30");
     terminal.Key(KeyEsc);                // the search
-    terminal.Key(KeyEnter);              // the table
+    terminal.KeyAtWait(KeyEnter);        // the table
     terminal.Key(KeyTab).Key(KeyEnter);  // "Cancel"
     Run();
     EXPECT_TRUE(terminal.Empty());
@@ -60,7 +60,7 @@ TEST_F(SizePipesTest, EscKeepsTheBestSoFarAndCancelLeavesTheNetworkByteIdentical
 
 TEST_F(SizePipesTest, ApplyWritesTheSizesAndTheirSolvedResults) {
     AskFor("30");
-    terminal.Key(KeyEsc).Key(KeyEnter).Key(KeyEnter);  // stop, the table, "Apply"
+    terminal.Key(KeyEsc).KeyAtWait(KeyEnter).Key(KeyEnter);  // stop, the table, "Apply"
     Run();
     EXPECT_TRUE(terminal.Empty());
     float lowest = 1e9f;
@@ -77,7 +77,7 @@ TEST_F(SizePipesTest, ApplyWritesTheSizesAndTheirSolvedResults) {
 TEST_F(SizePipesTest, ANetworkNoSizeCanServeSaysSoAndChangesNothing) {
     const Network before = app.net;
     AskFor("100", "100");
-    terminal.Key(KeyEnter);  // the alert
+    terminal.KeyAtWait(KeyEnter);  // the alert
     Run();
     EXPECT_TRUE(terminal.Empty());
     EXPECT_GE(FirstWait("No sizes of the catalogue keep every node at"), 0);
@@ -90,7 +90,7 @@ TEST_F(SizePipesTest, TheDesignLimitsMinimumIsProposedAndKeptWhenAccepted) {
     app.net.limits.minPressureHead = 100.f;
     const Network before = app.net;
     AskFor("", "100");
-    terminal.Key(KeyEnter);  // the alert
+    terminal.KeyAtWait(KeyEnter);  // the alert
     Run();
     EXPECT_TRUE(terminal.Empty());
     const int form = FirstWait("Size Pipes from the Catalogue");

@@ -18,7 +18,12 @@ ScriptedTerminal& ScriptedTerminal::Click(int row, int col) {
 }
 
 ScriptedTerminal& ScriptedTerminal::Event(InputEvent event) {
-    events_.push_back(event);
+    events_.push_back({event});
+    return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::KeyAtWait(int key) {
+    events_.push_back({InputEvent::Press(key), true});
     return *this;
 }
 
@@ -30,13 +35,13 @@ void ScriptedTerminal::Present(const CellScreen& screen) {
 InputEvent ScriptedTerminal::WaitEvent() {
     screensAtWait.push_back(lastPresented);
     if (events_.empty()) throw ScriptExhausted();
-    InputEvent event = events_.front();
+    InputEvent event = events_.front().event;
     events_.pop_front();
     return event;
 }
 
 std::optional<InputEvent> ScriptedTerminal::PollEvent() {
-    if (events_.empty()) return std::nullopt;
+    if (events_.empty() || events_.front().atWait) return std::nullopt;
     return WaitEvent();
 }
 

@@ -23,6 +23,10 @@ class ScriptedTerminal : public Terminal {
     ScriptedTerminal& Keys(std::string_view text);  // each character as a key press
     ScriptedTerminal& Click(int row, int col);      // press and release at one cell
     ScriptedTerminal& Event(InputEvent event);
+    // A key typed once the program waits for one: a poll before then does not
+    // see it (a search running beside the screen polls for Esc and drops the
+    // rest, and how many polls it makes depends on the machine's speed).
+    ScriptedTerminal& KeyAtWait(int key);
 
     // Keeps the screen as lastPresented and counts it.
     void Present(const CellScreen& screen) override;
@@ -45,7 +49,11 @@ class ScriptedTerminal : public Terminal {
     std::vector<CellScreen> screensAtWait;
 
   private:
-    std::deque<InputEvent> events_;
+    struct Queued {
+        InputEvent event;
+        bool atWait = false;
+    };
+    std::deque<Queued> events_;
 };
 
 }  // namespace pna
