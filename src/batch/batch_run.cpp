@@ -16,6 +16,7 @@
 #include "designfile/whole_file.hpp"
 #include "format/format_by_template.hpp"
 #include "format/run_time_error_message.hpp"
+#include "format/shown_name.hpp"
 #include "interop/import_refusal.hpp"
 #include "interop/inp_export.hpp"
 #include "interop/inp_import.hpp"
@@ -47,29 +48,6 @@ SolveSummary Analyse(Network& net, const BatchOptions& options, IterationRecorde
 
 // Every report is made before the first is written, so that only a failing
 // write can stop the run part way; each file is whole once it has its name.
-// A file name as standard error shows it: a control character (a line end, an
-// escape that would drive the reader's terminal) as \n, \t, \r or \xHH, and a
-// backslash doubled, so that one finding stays one line of plain text.
-std::string EscapedName(std::string_view name) {
-    static constexpr std::pair<char, std::string_view> kNamed[] = {
-        {'\\', "\\\\"}, {'\n', "\\n"}, {'\t', "\\t"}, {'\r', "\\r"}};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string shown;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
-                                        [c](const auto& entry) { return entry.first == c; });
-        if (named != std::end(kNamed)) {
-            shown += named->second;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 // A directory that could not be made is told by its own cause (a read-only
 // parent is "permission denied"), not as the missing path the write then finds.
 void WriteFiles(const std::vector<OutputFile>& files, const std::string& directory) {
@@ -131,7 +109,7 @@ void WriteDesignCopies(const Network& net, const BatchOptions& options) {
         if (!options.exportAs.empty()) ExportInpFile(options.exportAs, net);
     } catch (const RunTimeError& error) {
         throw BatchFailure("cannot write " +
-                           (options.save.empty() ? options.exportAs : options.save) +
+                           EscapedName(options.save.empty() ? options.exportAs : options.save) +
                            Because(error));
     } catch (const ImportRefusal& refusal) {
         throw BatchFailure(refusal.what());

@@ -1,12 +1,8 @@
 #include "interop/import_refusal.hpp"
 
-#include <filesystem>
+#include "format/shown_name.hpp"
 
 namespace pna {
-
-std::string ShownName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
 
 ImportRefusal RefusalAt(const std::string& file, const InpPlace& place, const std::string& why) {
     return ImportRefusal(ShownName(file) + ", line " + std::to_string(place.line) + ", [" +

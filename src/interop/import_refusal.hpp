@@ -14,10 +14,8 @@ class ImportRefusal : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The file's name without its folder, as refusals name it.
-std::string ShownName(const std::string& path);
-
-// "FILE, line N, [SECTION] ITEM: why." with the file's name without its folder.
+// "FILE, line N, [SECTION] ITEM: why." with the file's name without its folder
+// (ShownName).
 ImportRefusal RefusalAt(const std::string& file, const InpPlace& place, const std::string& why);
 
 }  // namespace pna

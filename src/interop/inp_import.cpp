@@ -4,6 +4,7 @@
 
 #include "designfile/whole_file.hpp"
 #include "format/run_time_error_message.hpp"
+#include "format/shown_name.hpp"
 #include "interop/flow_units.hpp"
 #include "interop/import_refusal.hpp"
 #include "interop/inp_reader.hpp"

@@ -220,6 +220,19 @@ TEST(BatchRun, ControlCharactersOfAFileNameAreShownEscapedOnOneLine) {
     EXPECT_EQ(std::count(got.diagnostics.begin(), got.diagnostics.end(), '\n'), 1);
 }
 
+// The refusal's own naming of the model escapes it too.
+TEST(BatchRun, AModelRefusedByANameWithControlCharactersIsOneEscapedLine) {
+    TempDir in;
+    TempDir out;
+    const std::string model = in / "pump\x01\n.inp";
+    WriteBytes(model, "[JUNCTIONS]\nJ2 0 1\n[RESERVOIRS]\nR1 10\n[PUMPS]\nPU1 R1 J2 HEAD c1\n");
+    const Outcome got = RunWith(Options(model, out));
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.diagnostics, "pna: " + in / "pump\\x01\\n.inp: pump\\x01\\n.inp, line 6, "
+                                              "[PUMPS] PU1: a pump: PNA holds pipes only.\n");
+    EXPECT_EQ(out.Names(), std::vector<std::string>{});
+}
+
 // Made by one who may not write there: the cause is told, not a missing path.
 TEST(BatchRun, AnOutputDirectoryUnderAReadOnlyOneIsPermissionDenied) {
     TempDir out;
@@ -249,6 +262,19 @@ TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
               std::string::npos)
         << got.diagnostics;
     EXPECT_EQ(out.Names(), std::vector<std::string>{"taken"});
+}
+
+TEST(BatchRun, ADesignCopyThatCannotBeWrittenIsNamedEscaped) {
+    TempDir out;
+    BatchOptions options = Options(ExamplePath("jeppson_2loop"), out);
+    options.exportAs = out / "no\tsuch/copy\n.inp";
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_NE(got.diagnostics.find(": cannot write " + out / "no\\tsuch/copy\\n.inp ("),
+              std::string::npos)
+        << got.diagnostics;
+    EXPECT_EQ(std::count(got.diagnostics.begin(), got.diagnostics.end(), '\n'), 1);
+    EXPECT_EQ(out.Names(), std::vector<std::string>{});
 }
 
 TEST(BatchRun, ThePlotGoesBesideTheReportsAndAPlanWithoutHeightHasNoneAndNoReports) {

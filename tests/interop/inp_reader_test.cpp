@@ -138,6 +138,32 @@ TEST(InpImport, WhatPnaCannotHoldIsRefusedNamingFileLineSectionAndItem) {
     EXPECT_NO_THROW(ImportInp(Base, "net.inp"));
 }
 
+// Every refusal names the file as one line of plain text, whatever its name holds.
+TEST(InpImport, ARefusalShowsTheFileNameEscapedOnOneLine) {
+    const std::string name = "/some/where/net\n\033[2J\x7f.inp";
+    const char* shown = "net\\n\\x1b[2J\\x7f.inp";
+    struct Case {
+        const char* text;
+        const char* words;  // after the name
+    };
+    const Case cases[] = {
+        {"[JUNCTIONS]\nJ2 0 1\n[PUMPS]\nPU1 J2 J2 HEAD c1\n", ", line 4, [PUMPS] PU1: a pump"},
+        {"[JUNCTIONS]\nJ2 0 1\n", ": no reservoir"},
+        {"[RESERVOIRS]\nR1 10\n[JUNCTIONS]\nJ2 0 1\n[PIPES]\nP1 R1 J2 10 100 100\n",
+         ": The plan gives no loops"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ImportInp(c.text, name);
+            ADD_FAILURE() << c.text << ": read";
+        } catch (const ImportRefusal& refusal) {
+            const std::string what = refusal.what();
+            EXPECT_TRUE(what.starts_with(shown + std::string(c.words))) << what;
+            EXPECT_EQ(what.find_first_of("\n\033\x7f"), std::string::npos) << what;
+        }
+    }
+}
+
 TEST(InpImport, BeyondTheCapacitiesIsRefused) {
     std::string nodes = "[RESERVOIRS]\nR 10\n[JUNCTIONS]\n";
     for (int j = 1; j <= MaxNodes; ++j)
