@@ -6,7 +6,7 @@
 #include <charconv>
 #include <set>
 
-#include "picture/report_picture.hpp"
+#include "picture/picture_names.hpp"
 
 namespace pna {
 namespace {

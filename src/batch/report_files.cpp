@@ -7,6 +7,7 @@
 #include "batch/batch_failure.hpp"
 #include "format/run_time_error_message.hpp"
 #include "model/run_time_error.hpp"
+#include "picture/picture_names.hpp"
 #include "picture/report_picture.hpp"
 #include "reports/data_csv.hpp"
 #include "reports/flow_data_text.hpp"

@@ -5,7 +5,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -454,40 +453,7 @@ void Finish(PictureFormat format, cairo_surface_t* surface, std::string& bytes) 
         throw RunTimeError(DeviceIoError);
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 }  // namespace
-
-bool PictureFormatOf(const std::string& fileName, PictureFormat& format) {
-    const std::string name = Lower(fileName);
-    const std::pair<const char*, PictureFormat> endings[] = {
-        {".svg", PictureFormat::Svg}, {".pdf", PictureFormat::Pdf}, {".png", PictureFormat::Png}};
-    for (const auto& [ending, kind] : endings) {
-        if (name.size() > 4 && name.ends_with(ending)) {
-            format = kind;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool PictureColourOf(const std::string& name, PictureColour& colour) {
-    const std::pair<const char*, PictureColour> names[] = {{"pressure", PictureColour::Pressure},
-                                                           {"head", PictureColour::Head},
-                                                           {"velocity", PictureColour::Velocity},
-                                                           {"flow", PictureColour::Flow}};
-    for (const auto& [text, kind] : names) {
-        if (name == text) {
-            colour = kind;
-            return true;
-        }
-    }
-    return false;
-}
 
 ReportPicture DrawReportPicture(const Network& net, const PictureOptions& options) {
     PageLayout page;

@@ -26,11 +26,6 @@ struct PictureOptions {
     std::string designName;  // for the title
 };
 
-// ".svg", ".pdf" or ".png" at the end of the name (either case); false otherwise.
-bool PictureFormatOf(const std::string& fileName, PictureFormat& format);
-// "pressure", "head", "velocity" or "flow"; false otherwise.
-bool PictureColourOf(const std::string& name, PictureColour& colour);
-
 // A label as placed: its text and its box on the page (x, y the top left corner).
 struct PlacedLabel {
     std::string text;

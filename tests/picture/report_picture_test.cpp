@@ -11,6 +11,7 @@
 #include "hydraulics/hardy_cross.hpp"
 #include "model/run_time_error.hpp"
 #include "picture/picture_layout.hpp"
+#include "picture/picture_names.hpp"
 #include "support/design_reader.hpp"
 #include "support/svg_paths.hpp"
 
