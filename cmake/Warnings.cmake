@@ -27,3 +27,12 @@ function(pna_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "PNA_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
 endfunction()
+
+# Libraries of ours that also go into a loadable module (the picture module):
+# compiled position-independent, still inlined within themselves in pna.
+function(pna_position_independent)
+  foreach(target ${ARGN})
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  endforeach()
+endfunction()

@@ -7,8 +7,8 @@
 #include "batch/batch_failure.hpp"
 #include "format/run_time_error_message.hpp"
 #include "model/run_time_error.hpp"
+#include "picture/picture_loader.hpp"
 #include "picture/picture_names.hpp"
-#include "picture/report_picture.hpp"
 #include "reports/data_csv.hpp"
 #include "reports/flow_data_text.hpp"
 #include "reports/iteration_table_text.hpp"
@@ -66,7 +66,9 @@ OutputFile PictureFile(const Network& net, const BatchOptions& options) {
     const std::filesystem::path path =
         plot.has_parent_path() ? plot : std::filesystem::path(options.outputDirectory) / plot;
     try {
-        return {path.string(), DrawReportPicture(net, picture).bytes};
+        return {path.string(), DrawPictureByModule(net, picture)};
+    } catch (const PictureModuleUnusable& unusable) {
+        throw BatchFailure("no picture (" + std::string(unusable.what()) + ")");
     } catch (const RunTimeError& error) {
         if (error.code() == IllegalFunctionCall)
             throw BatchFailure("no picture: the nodes of the pipes span no width or no height");

@@ -12,7 +12,7 @@
 #include "graphics/network_plot_drawing.hpp"
 #include "graphics/picture_encoders.hpp"
 #include "hydraulics/pipe_lengths.hpp"
-#include "picture/report_picture.hpp"
+#include "picture/picture_loader.hpp"
 #include "toolkit/graphics_display.hpp"
 #include "ui/analysis_screen.hpp"
 #include "ui/main_screen.hpp"
@@ -78,7 +78,7 @@ std::string SvgBytes(const App& app, const FrameGraphics&) {
     PictureOptions options;
     options.format = PictureFormat::Svg;
     options.designName = std::filesystem::path(app.run.LastDesignFile).filename().string();
-    return DrawReportPicture(app.net, options).bytes;
+    return DrawPictureByModule(app.net, options);
 }
 
 // A key of the plot that writes a file: S the plot as shown, V the report picture.
@@ -96,11 +96,19 @@ const PictureFile* FileOfKey(int key) {
     return nullptr;
 }
 
-// Writes the picture's file and says where.
+// Writes the picture's file and says where; without the picture module, says
+// why there is none.
 void SavePicture(App& app, const FrameGraphics& plot, const PictureFile& file) {
     const std::string path = PicturePath(app, file.extension);
     if (!MayWrite(app, path)) return;
-    ReplaceFile(path, file.bytes(app, plot));
+    std::string bytes;
+    try {
+        bytes = file.bytes(app, plot);
+    } catch (const PictureModuleUnusable& unusable) {
+        Alert(app, "No picture was written:" + PathLines(unusable.what()));
+        return;
+    }
+    ReplaceFile(path, bytes);
     Alert(app, "The picture of the network was written to" + PathLines(path));
 }
 

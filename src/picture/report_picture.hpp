@@ -40,7 +40,9 @@ struct ReportPicture {
 };
 
 // The picture of the network as its results stand; a network whose pipes span no
-// width or no height fails with code 5 (illegal function call).
+// width or no height fails with code 5 (illegal function call). Drawn with cairo
+// (pna_picture); the program itself draws through the picture module
+// (picture_loader.hpp), so that it links no cairo.
 ReportPicture DrawReportPicture(const Network& net, const PictureOptions& options);
 
 }  // namespace pna

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# cmake --install of the built tree into a fresh prefix: bin/pna and its data
-# files under share/pna; the installed pna, started from a directory of the
+# cmake --install of the built tree into a fresh prefix: bin/pna, its picture
+# module in lib/pna and its data files under share/pna; the installed pna
+# draws a picture through that module, and, started from a directory of the
 # user's, finds its help file there (a form's Help shows the topic's text)
 # and retrieves designs from the directory it started in.
 set -u
@@ -13,7 +14,7 @@ trap 'stop_tmux; rm -rf "$PNA_WORKDIR" "$PREFIX"' EXIT
 
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$PREFIX/install.log" 2>&1 ||
     fail "cmake --install: $(cat "$PREFIX/install.log")"
-for file in bin/pna share/pna/pnahelp.hlp share/pna/ORDER.FRM share/pna/ABOUT.FRM \
+for file in bin/pna lib/pna/pna-picture.so share/pna/pnahelp.hlp share/pna/ORDER.FRM share/pna/ABOUT.FRM \
     share/pna/examples/jeppson_2loop.pna share/pna/examples/jeppson_2loop_metric.pna; do
     [ -f "$PREFIX/$file" ] || fail "not installed: $file"
 done
@@ -21,6 +22,10 @@ done
 [ ! -e "$PNA_WORKDIR/pnahelp.hlp" ] || fail "the user's directory holds a help file"
 
 PNA_BIN=$PREFIX/bin/pna
+"$PNA_BIN" --batch "$PNA_WORKDIR/jeppson_2loop.pna" --plot net.svg -o "$PREFIX/plot" ||
+    fail "the installed pna drew no picture"
+head -c 5 "$PREFIX/plot/net.svg" | grep -q "<?xml" || fail "the installed pna's picture is no SVG"
+
 start_pna
 dismiss_about_box
 

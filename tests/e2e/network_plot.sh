@@ -2,8 +2,8 @@
 # The plots in a real terminal (tmux, which has no pixel graphics): on a solved
 # example Output > Hydraulic Network shows the cell rendering with its labels as
 # text, any key brings the main screen back, S writes the picture as a PNG beside
-# the design, V the report picture as an SVG; Output > Graphic Loop draws a
-# loop's box.
+# the design, V the report picture as an SVG (or says why not, without the
+# picture module); Output > Graphic Loop draws a loop's box.
 set -u
 PNA_BIN=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
@@ -119,6 +119,27 @@ screen_text | grep -q "\.\.\." || fail "no dotted lines without UTF-8"
 send x
 wait_for "$MAIN_MENU_BAR"
 expect_not_seen "Graphics Representation"
+send C-x
+wait_for "PNA-EXIT=0"
+stop_tmux
+
+# A copy of the program without its picture module: V says so, naming the
+# module, and writes nothing; the program goes on.
+mkdir "$PNA_WORKDIR/alone"
+cp "$PNA_BIN" "$PNA_WORKDIR/alone/pna"
+rm "$PNA_WORKDIR/jeppson_2loop.svg"
+PNA_BIN=$PNA_WORKDIR/alone/pna
+start_pna
+dismiss_about_box
+retrieve_design jeppson_2loop.pna
+show_plot
+send V
+wait_for "No picture was written:"
+wait_for "the picture module pna-picture.so is in neither"
+screen_text | grep -q "/alone nor " || fail "the program's folder is not named"
+send Enter
+expect_main_screen
+[ ! -e "$PNA_WORKDIR/jeppson_2loop.svg" ] || fail "an SVG was written without the module"
 send C-x
 wait_for "PNA-EXIT=0"
 echo "PASS network_plot"
