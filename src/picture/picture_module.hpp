@@ -1,8 +1,9 @@
 #pragma once
 // The one entry point of the picture module (pna-picture.so): the report picture
 // and cairo with its libraries live there, so that only a run that draws a
-// picture maps them. Plain C types cross: the module and the program each carry
-// a C++ runtime of their own, and no exception or allocation passes between them.
+// picture maps them. The network tables are read in place (hence their size in
+// the table); else plain C types cross: the module and the program each carry a
+// C++ runtime of their own, and no exception or allocation passes between them.
 
 #include <cstddef>
 #include <cstdint>
