@@ -1,9 +1,12 @@
 // import_bench: an EPANET model of the 50-loop, 200-pipe grid (the capacity-limit
 // design exported) imported whole: read, loops found from the plan, starting
-// flows; and the loop finding and starting flows alone.
+// flows; and the loop finding and starting flows alone. Hanoi as shipped (no
+// coordinates: the plan is drawn too), the batch run's import of it.
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "interop/inp_export.hpp"
@@ -36,6 +39,22 @@ void LoopsAndFlowsOfGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(LoopsAndFlowsOfGrid)->Unit(benchmark::kMicrosecond);
+
+const std::string& HanoiModel() {
+    static const std::string text = [] {
+        std::ifstream file(PNA_NETWORKS_DIR "/hanoi.inp");
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }();
+    return text;
+}
+
+void ImportHanoi(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pna::ImportInp(HanoiModel(), "hanoi.inp"));
+}
+BENCHMARK(ImportHanoi)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
