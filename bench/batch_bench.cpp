@@ -94,7 +94,7 @@ int Bench(const std::string& pna, const std::string& design, const std::string& 
     const double reports = MedianMicros([&] { files = pna::ReportFiles(solved, options); });
     const double write = MedianMicros([&] {
         for (const pna::OutputFile& file : files)
-            pna::ReplaceFile(file.path, file.bytes, pna::Durability::Cached);
+            pna::ReplaceFile(file.path, file.bytes, pna::kReportReplacing);
     });
     std::printf(
         "%s process_us=%.1f new_dir_us=%.1f batch_us=%.1f (read %.1f solve %.1f reports %.1f "

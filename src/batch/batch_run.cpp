@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "batch/batch_failure.hpp"
 #include "batch/report_files.hpp"
@@ -36,14 +37,42 @@ SolveSummary Analyse(Network& net, const BatchOptions& options) {
 
 // Every report is made before the first is written, so that only a failing
 // write can stop the run part way; each file is whole once it has its name.
+// A file name as standard error shows it: a control character (a line end, an
+// escape that would drive the reader's terminal) as \n, \t, \r or \xHH, and a
+// backslash doubled, so that one finding stays one line of plain text.
+std::string ShownName(std::string_view name) {
+    static constexpr std::pair<char, std::string_view> kNamed[] = {
+        {'\\', "\\\\"}, {'\n', "\\n"}, {'\t', "\\t"}, {'\r', "\\r"}};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                        [c](const auto& entry) { return entry.first == c; });
+        if (named != std::end(kNamed)) {
+            shown += named->second;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// A directory that could not be made is told by its own cause (a read-only
+// parent is "permission denied"), not as the missing path the write then finds.
 void WriteFiles(const std::vector<OutputFile>& files, const std::string& directory) {
-    std::error_code ignored;
-    std::filesystem::create_directories(directory, ignored);
+    std::error_code made;
+    std::filesystem::create_directories(directory, made);
     for (const OutputFile& file : files) {
         try {
-            ReplaceFile(file.path, file.bytes, Durability::Cached);
+            ReplaceFile(file.path, file.bytes, kReportReplacing);
         } catch (const RunTimeError& error) {
-            throw BatchFailure("cannot write " + file.path + Because(error));
+            const bool unmade = made && error.code() == PathNotFound;
+            const RunTimeError cause =
+                unmade ? RunTimeError(ErrorCodeFromErrno(made.value())) : error;
+            throw BatchFailure("cannot write " + ShownName(file.path) + Because(cause));
         }
     }
 }
@@ -78,7 +107,7 @@ Network RetrievedDesign(const std::string& path) {
 }
 
 int RunBatch(const BatchOptions& options, std::ostream& diagnostics) {
-    const std::string prefix = "pna: " + options.design + ": ";
+    const std::string prefix = "pna: " + ShownName(options.design) + ": ";
     try {
         Network net = RetrievedDesign(options.design);
         const SolveSummary summary = Analyse(net, options);

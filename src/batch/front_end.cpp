@@ -1,6 +1,7 @@
 #include "batch/front_end.hpp"
 
 #include <iostream>
+#include <string>
 
 #include "batch/batch_run.hpp"
 
@@ -8,6 +9,16 @@ namespace pna {
 
 namespace {
 constexpr int kUsageErrorStatus = 2;
+constexpr int kWriteErrorStatus = 1;
+
+// The text on standard output; a full disk or a closed pipe there is a failure,
+// not the success it would pass for.
+int Printed(const std::string& text) {
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "pna: cannot write to standard output\n";
+    return kWriteErrorStatus;
+}
 }  // namespace
 
 int RunCommandLine(const CommandLine& command) {
@@ -15,11 +26,9 @@ int RunCommandLine(const CommandLine& command) {
         case CommandAction::Batch:
             return RunBatch(command.batch, std::cerr);
         case CommandAction::Help:
-            std::cout << UsageText();
-            return 0;
+            return Printed(UsageText());
         case CommandAction::Version:
-            std::cout << VersionText();
-            return 0;
+            return Printed(VersionText());
         case CommandAction::UsageError:
         case CommandAction::Interactive:  // main starts the full-screen program itself
             break;

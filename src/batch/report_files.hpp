@@ -6,8 +6,13 @@
 
 #include "batch/command_line.hpp"
 #include "model/network.hpp"
+#include "safefile/replacement_file.hpp"
 
 namespace pna {
+
+// How a report file takes its name: it can be made again, and its directory may
+// be shared with others.
+inline constexpr Replacing kReportReplacing{Durability::Cached, LinkAtName::Replaced};
 
 struct OutputFile {
     std::string path;

@@ -13,7 +13,8 @@ namespace pna {
 
 std::string ReadWholeFile(const std::string& path, std::size_t largest) {
     CheckFileName(path);
-    FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting: a pipe of that name would hold the open until a writer came.
+    FileHandle handle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (handle.get() < 0) FailWithErrno();
     struct stat info {};
     if (::fstat(handle.get(), &info) != 0) FailWithErrno();

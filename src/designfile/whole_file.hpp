@@ -12,7 +12,8 @@
 namespace pna {
 
 // The content of an ordinary file; one larger than `largest` bytes fails with code
-// 57 before anything is read.
+// 57 before anything is read, anything else of that name (a directory, a device,
+// a pipe) with code 75 at once.
 std::string ReadWholeFile(const std::string& path,
                           std::size_t largest = std::numeric_limits<std::size_t>::max());
 

@@ -1,7 +1,8 @@
 #pragma once
 // The frame as a picture for a file or a terminal. Each encoder is a pure
 // function of the frame, every pixel enlarged to a square of scale x scale
-// (scale 1, 2, 3 ...; anything below 1 is taken as 1).
+// (scale 1 to kLargestPictureScale; anything below is taken as 1, above as the
+// largest, so that no size computed from a scale can overflow).
 
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "graphics/frame.hpp"
 
 namespace pna {
+
+// 5120 x 2800 pixels: larger than any screen shows whole.
+inline constexpr int kLargestPictureScale = 8;
 
 // A PNG file's bytes: an 8-bit palette image of the sixteen colours.
 std::vector<unsigned char> EncodePng(const Frame& frame, int scale);
@@ -23,7 +27,7 @@ std::string EncodeSixel(const Frame& frame, int scale);
 std::string EncodeKitty(const Frame& frame, int scale);
 
 // The largest whole scale at which the frame fits in a window of that many
-// pixels; 0 when even scale 1 does not fit.
+// pixels, kLargestPictureScale at most; 0 when even scale 1 does not fit.
 int LargestScale(int windowWidth, int windowHeight);
 
 }  // namespace pna

@@ -5,7 +5,8 @@
 namespace pna {
 
 int LargestScale(int windowWidth, int windowHeight) {
-    return std::max(0, std::min(windowWidth / Frame::Width, windowHeight / Frame::Height));
+    return std::clamp(std::min(windowWidth / Frame::Width, windowHeight / Frame::Height), 0,
+                      kLargestPictureScale);
 }
 
 }  // namespace pna

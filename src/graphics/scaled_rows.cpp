@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "graphics/picture_encoders.hpp"
+
 namespace pna {
 
 ScaledRows::ScaledRows(const Frame& frame, int scale)
-    : frame_(frame), scale_(std::max(1, scale)), row_(Frame::Width * scale_) {}
+    : frame_(frame),
+      scale_(std::clamp(scale, 1, kLargestPictureScale)),
+      row_(Frame::Width * scale_) {}
 
 const uint8_t* ScaledRows::Row(int y) {
     const int source = y / scale_;

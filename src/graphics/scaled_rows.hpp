@@ -11,7 +11,7 @@ namespace pna {
 
 class ScaledRows {
   public:
-    // A scale below 1 is taken as 1.
+    // A scale below 1 is taken as 1, one above kLargestPictureScale as that.
     ScaledRows(const Frame& frame, int scale);
 
     int scale() const { return scale_; }

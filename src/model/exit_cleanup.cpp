@@ -52,6 +52,18 @@ void InstallExitCleanup() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+EndingSignalsHeld::EndingSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int sig : kEndingSignals)
+        sigaddset(&held, sig);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() {
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+}
+
 void SetTerminalRestore(void (*restore)()) {
     gTerminalRestore = restore;
 }

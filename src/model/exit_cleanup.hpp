@@ -3,6 +3,8 @@
 // being written under a temporary name are removed and the terminal is put
 // back. What the signal handlers do is async-signal-safe.
 
+#include <signal.h>
+
 namespace pna {
 
 // Installs the handlers for the signals that end the program (interrupt,
@@ -24,6 +26,20 @@ int RememberTemporaryFile(const char* path);
 int RememberAppendedFile(const char* path, long long length);
 // The file was renamed into place, removed or cut back by its writer.
 void ForgetTemporaryFile(int slot);
+
+// Holds the signals the handlers serve back while it lives, so that a file
+// created and then remembered cannot be left behind by a signal in between (one
+// that comes during the creating call is handled as that call returns).
+class EndingSignalsHeld {
+  public:
+    EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+    ~EndingSignalsHeld();
+
+  private:
+    sigset_t before_;
+};
 
 // What the handlers do before the program ends: remove the temporary files, cut
 // the appended ones back and put the terminal back.

@@ -14,6 +14,8 @@ namespace {
 
 // The screen stops whenever the line counter, started at 1, reaches a multiple of this.
 constexpr int kScreenPause = 20;
+// Far beyond a form of a few pages: a larger file is no form (code 57).
+constexpr std::size_t kLargestTextForm = 1 << 20;
 
 // The form's text: the file in the current directory, else the installed copy.
 std::string ReadTextForm(const App& app, const std::string& fileName) {
@@ -21,8 +23,8 @@ std::string ReadTextForm(const App& app, const std::string& fileName) {
     const std::filesystem::path installed = std::filesystem::path(app.installDirectory) / fileName;
     const bool local = std::filesystem::exists(fileName, error);
     if (!local && !app.installDirectory.empty() && std::filesystem::exists(installed, error))
-        return ReadWholeFile(installed.string());
-    return ReadWholeFile(fileName);
+        return ReadWholeFile(installed.string(), kLargestTextForm);
+    return ReadWholeFile(fileName, kLargestTextForm);
 }
 
 // The lines of a text without their line ends (CR LF or LF).

@@ -33,7 +33,9 @@ pid_t SpawnReading(std::string& program, int inputFd) {
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    // A group of its own, so that ending a stuck spooler ends whatever it started.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     char* argv[] = {program.data(), nullptr};
     pid_t child = -1;
@@ -72,6 +74,26 @@ bool WriteAll(int fd, std::string_view bytes) {
     return ok;
 }
 
+// How often a wait for the spooler looks whether it has ended, and how long a
+// stuck spooler's group gets to end before it is killed.
+constexpr std::chrono::milliseconds kLookEvery{10};
+constexpr std::chrono::milliseconds kTermination{1000};
+
+// Whether the child ended by the deadline. It is not reaped yet, so that its
+// id, the id of its group, cannot go to another process meanwhile.
+bool HasEnded(pid_t child, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        siginfo_t info{};
+        const int looked =
+            waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (looked == 0 && info.si_pid == child) return true;
+        if (looked < 0 && errno != EINTR) return true;  // no such child: nothing to wait on
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        const timespec pause{0, std::chrono::nanoseconds(kLookEvery).count()};
+        nanosleep(&pause, nullptr);
+    }
+}
+
 }  // namespace
 
 void SpoolerPrinter::Open() {
@@ -107,13 +129,20 @@ void SpoolerPrinter::Abandon() noexcept {
 bool SpoolerPrinter::Finish() noexcept {
     if (pipe_ >= 0) close(pipe_);
     pipe_ = -1;
+    using Clock = std::chrono::steady_clock;
+    const bool byItself = HasEnded(child_, Clock::now() + patience_);
+    if (!byItself) {
+        kill(-child_, SIGTERM);
+        HasEnded(child_, Clock::now() + kTermination);
+        kill(-child_, SIGKILL);  // and whatever it started that is still there
+    }
     int status = 0;
     pid_t ended;
     do {
         ended = waitpid(child_, &status, 0);
     } while (ended < 0 && errno == EINTR);
     child_ = -1;
-    return ended >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return byItself && ended >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace pna

@@ -13,11 +13,15 @@ namespace pna {
 
 AppendedFile::AppendedFile(const std::string& path) : path_(path) {
     CheckFileName(path);
+    const EndingSignalsHeld held;  // until the file is remembered
     struct stat old {};
-    created_ = ::stat(path.c_str(), &old) != 0;
-    file_.Adopt(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    created_ = ::lstat(path.c_str(), &old) != 0;
+    // Never through a symbolic link: one planted at a report's name would add
+    // the report to some other file.
+    file_.Adopt(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
     // Creating a file, a missing directory is "path not found".
     if (!file_.IsOpen() && errno == ENOENT) throw RunTimeError(PathNotFound);
+    if (!file_.IsOpen() && errno == ELOOP) throw RunTimeError(PathFileAccessError);
     if (!file_.IsOpen()) FailWithErrno();
     struct stat opened {};
     if (::fstat(file_.get(), &opened) != 0) FailWithErrno();

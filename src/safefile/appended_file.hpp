@@ -14,7 +14,7 @@ namespace pna {
 class AppendedFile : public PendingFile {
   public:
     // Opens the file at its end, creating it when it is missing (a missing
-    // directory is code 76).
+    // directory is code 76); a symbolic link at the name is code 75.
     explicit AppendedFile(const std::string& path);
     AppendedFile(const AppendedFile&) = delete;
     AppendedFile& operator=(const AppendedFile&) = delete;

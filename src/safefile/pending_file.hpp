@@ -18,8 +18,9 @@ class PendingFile {
     virtual void Commit() = 0;
 };
 
-// The file a report writes: a ReplacementFile, an AppendedFile (append), or for
-// a device or a pipe of that name the device itself, written in place.
+// The file a report writes: a ReplacementFile whose name is replaced itself, an
+// AppendedFile (append), or for a device of that name the device itself, written
+// in place; a pipe or a socket of that name is code 75.
 std::unique_ptr<PendingFile> StartFile(const std::string& path, bool append);
 
 }  // namespace pna

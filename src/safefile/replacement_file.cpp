@@ -46,46 +46,57 @@ int CreateBeside(const std::string& target, std::string& temporary) {
     FailWithErrno();
 }
 
-// Renames the new file onto the target by way of free names only. A file renamed
-// over an old one makes ext4 write it out there and then (auto_da_alloc),
-// milliseconds a time, which a cached report need not pay: the old file steps
-// aside under a name of its own, the new one takes the name, and the old one
-// goes only then. Should the second step fail, the old file is put back.
-void RenameOntoFreeName(const std::string& temporary, const std::string& target) {
-    std::string aside;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        aside = temporary + "-old" + std::to_string(attempt);
-        if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-            break;
-        if (errno == ENOENT) {  // no old file: nothing to step aside
-            aside.clear();
-            break;
-        }
-        if (errno != EEXIST) FailWithErrno();
+// Puts the new file in the old one's place without ever leaving the name empty.
+// An exchange leaves the old file under the temporary name, for removal then;
+// unlike a rename over it, it makes ext4 write nothing out there and then
+// (auto_da_alloc), milliseconds a time that a cached report need not pay. With
+// no old file, or where the file system knows no exchange, a rename over.
+void SwapIntoPlace(const std::string& temporary, const std::string& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temporary.c_str());
+        return;
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        if (!aside.empty()) ::rename(aside.c_str(), target.c_str());
-        throw RunTimeError(ErrorCodeFromErrno(err));
-    }
-    if (!aside.empty()) ::unlink(aside.c_str());
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) FailWithErrno();
+    if (::rename(temporary.c_str(), target.c_str()) != 0) FailWithErrno();
+}
+
+// The file at the name that the new one replaces, looked at without following a
+// link: none (or a link), or a regular file whose permissions the new one keeps.
+struct OldFile {
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+OldFile FileAtName(const std::string& path) {
+    struct stat seen {};
+    if (::lstat(path.c_str(), &seen) != 0 || S_ISLNK(seen.st_mode)) return {};
+    // A directory, a device or a pipe of that name is no file a rename may replace.
+    if (!S_ISREG(seen.st_mode)) throw RunTimeError(PathFileAccessError);
+    return {true, static_cast<mode_t>(seen.st_mode & 07777)};
+}
+
+// A read-only file of the user's own is refused as writing it in place would
+// be. A file gone meanwhile is no refusal: the rename alone decides then.
+void CheckWritableInPlace(const std::string& path) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        FailWithErrno();
 }
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(const std::string& path, Durability durability)
-    : durability_(durability) {
+ReplacementFile::ReplacementFile(const std::string& path, Replacing how) : how_(how) {
     CheckFileName(path);
-    target_ = WrittenPath(path);
-    struct stat old {};
-    const bool replacing = ::stat(target_.c_str(), &old) == 0;
-    // A directory, a device or a pipe of that name is no file a rename may replace.
-    if (replacing && !S_ISREG(old.st_mode)) throw RunTimeError(PathFileAccessError);
-    if (replacing && ::access(target_.c_str(), W_OK) != 0) FailWithErrno();
-    file_.Adopt(CreateBeside(target_, temporary_.path));
-    temporary_.cleanupSlot = RememberTemporaryFile(temporary_.path.c_str());
-    if (::fchmod(file_.get(), replacing ? old.st_mode & 07777 : NewFileMode()) != 0)
-        FailWithErrno();
+    // A report's name is replaced itself, whatever is there, as a rename does.
+    const bool followed = how.link == LinkAtName::Followed;
+    target_ = followed ? WrittenPath(path) : path;
+    const OldFile old = FileAtName(target_);
+    if (old.exists && followed) CheckWritableInPlace(target_);
+    {
+        const EndingSignalsHeld held;
+        file_.Adopt(CreateBeside(target_, temporary_.path));
+        temporary_.cleanupSlot = RememberTemporaryFile(temporary_.path.c_str());
+    }
+    if (::fchmod(file_.get(), old.exists ? old.mode : NewFileMode()) != 0) FailWithErrno();
 }
 
 ReplacementFile::TemporaryName::~TemporaryName() {
@@ -98,18 +109,18 @@ void ReplacementFile::Write(std::string_view bytes) {
 }
 
 void ReplacementFile::Commit() {
-    if (durability_ == Durability::Synced) {
+    if (how_.durability == Durability::Synced) {
         file_.SyncAndClose();
         if (::rename(temporary_.path.c_str(), target_.c_str()) != 0) FailWithErrno();
     } else {
         file_.Close();
-        RenameOntoFreeName(temporary_.path, target_);
+        SwapIntoPlace(temporary_.path, target_);
     }
     temporary_.renamed = true;
 }
 
-void ReplaceFile(const std::string& path, std::string_view bytes, Durability durability) {
-    ReplacementFile file(path, durability);
+void ReplaceFile(const std::string& path, std::string_view bytes, Replacing how) {
+    ReplacementFile file(path, how);
     file.Write(bytes);
     file.Commit();
 }

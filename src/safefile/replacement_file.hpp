@@ -13,18 +13,28 @@ namespace pna {
 
 // Whether a replaced file must be on the disk itself before it takes its name (a
 // saved design, which a power cut must not lose), or may still sit in the system's
-// cache (a report that can be made again, written where speed matters). A cached
-// file takes the old one's place by way of free names; the name holds the old
-// file or the new one, whole, but for an instant between two renames.
+// cache (a report that can be made again, written where speed matters). Either way
+// the name holds the old file or the new one, whole, at every instant.
 enum class Durability { Synced, Cached };
+
+// What a symbolic link at the name means: the file it points to is the one
+// replaced (a design the user keeps elsewhere), or the link itself is (a report,
+// whose directory others may share: a link planted there must not send the
+// report onto some other file).
+enum class LinkAtName { Followed, Replaced };
+
+struct Replacing {
+    Durability durability = Durability::Synced;
+    LinkAtName link = LinkAtName::Followed;
+};
 
 class ReplacementFile : public PendingFile {
   public:
-    // Starts the file that will take the path's place. A symbolic link is
-    // followed, and a replaced file's permissions are kept; a directory, device
-    // or pipe of that name is code 75, a read-only file is refused as it would be if written in
-    // place, a missing directory is code 76.
-    explicit ReplacementFile(const std::string& path, Durability durability = Durability::Synced);
+    // Starts the file that will take the path's place. A replaced file's
+    // permissions are kept; a directory, device or pipe of that name is code 75,
+    // a read-only file is refused as it would be if written in place, a missing
+    // directory is code 76.
+    explicit ReplacementFile(const std::string& path, Replacing how = {});
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
@@ -45,14 +55,13 @@ class ReplacementFile : public PendingFile {
         bool renamed = false;
     };
 
-    Durability durability_;
+    Replacing how_;
     std::string target_;
     TemporaryName temporary_;  // before file_: the file is closed before its name goes
     FileHandle file_;
 };
 
 // The whole content at once through a ReplacementFile.
-void ReplaceFile(const std::string& path, std::string_view bytes,
-                 Durability durability = Durability::Synced);
+void ReplaceFile(const std::string& path, std::string_view bytes, Replacing how = {});
 
 }  // namespace pna

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     const pna::CommandLine command = pna::ParseCommandLine(argc, argv);
     if (command.action != pna::CommandAction::Interactive) return pna::RunCommandLine(command);
     std::setlocale(LC_ALL, "");
-    if (!pna::InputIsTerminal()) return 1;
+    if (!pna::InputIsTerminal() || !pna::TerminalCanAddress()) return 1;
     std::string fatal;
     {
         pna::CursesTerminal terminal;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "graphics/cell_rendering.hpp"
 #include "toolkit/function_keys.hpp"
@@ -44,7 +45,7 @@ class TtyLink : public PictureLink {
     WindowPixels Window() override {
         winsize size{};
         if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {};
-        return {size.ws_xpixel, size.ws_ypixel, size.ws_row};
+        return {size.ws_xpixel, size.ws_ypixel, size.ws_row, size.ws_col};
     }
 };
 
@@ -152,20 +153,36 @@ class PictureWindow {
     WINDOW* window_ = nullptr;
 };
 
+// The cell rendering, drawn from a cleared screen: a terminal that printed the
+// query it did not understand keeps none of it.
+void PaintCellsAfresh(const FrameGraphics& picture, WINDOW* window) {
+    werase(window);
+    PaintCells(window, RenderCells(picture, LINES));
+    clearok(window, TRUE);
+    wrefresh(window);
+}
+
 // Shows the picture in the window as the terminal's answer allows at its size.
 PictureChoice Paint(const FrameGraphics& picture, const QueryAnswer& answer, PictureLink& link,
                     WINDOW* window) {
     const PictureChoice choice = ChoosePicture(answer, link.Window());
     if (window == nullptr) return choice;
+    if (choice.kind == PictureKind::Cells) {
+        PaintCellsAfresh(picture, window);
+        return choice;
+    }
+    // For a picture the blank window clears the screen and the picture goes over
+    // it; the window is not drawn again while it stays untouched.
     werase(window);
-    if (choice.kind == PictureKind::Cells) PaintCells(window, RenderCells(picture, LINES));
-    // Drawn from a cleared screen: a terminal that printed the query it did not
-    // understand keeps none of it. For a picture the blank window clears the
-    // screen and the picture goes over it; the window is not drawn again while it
-    // stays untouched.
     clearok(window, TRUE);
     wrefresh(window);
-    if (choice.kind != PictureKind::Cells) SendPicture(link, picture.frame(), choice);
+    try {
+        SendPicture(link, picture.frame(), choice);
+    } catch (const std::bad_alloc&) {
+        // No memory for the picture's bytes, none of them written: the cells.
+        PaintCellsAfresh(picture, window);
+        return {};
+    }
     return choice;
 }
 

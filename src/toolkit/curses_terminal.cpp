@@ -4,10 +4,15 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "model/exit_cleanup.hpp"
 #include "toolkit/cp437.hpp"
@@ -45,6 +50,9 @@ void RestoreTerminal() {
 }
 
 void InstallSignalRestore() {
+    // A picture half written (a sixel's DCS, a kitty APC) is ended first, or the
+    // terminal would take all that follows as its data; elsewhere ST does nothing.
+    AppendRestore("\033\\");
     for (const char* capability : {"sgr0", "op", "cnorm", "rmkx"})
         AppendRestore(tigetstr(const_cast<char*>(capability)));
     AppendRestore("\033[?1000l\033[?1002l\033[?1003l\033[?1006l");
@@ -122,6 +130,27 @@ chtype AsciiGlyph(unsigned char ch) {
 
 }  // namespace
 
+bool TerminalCanAddress() {
+    const char* name = std::getenv("TERM");
+    const std::string term = name != nullptr ? name : "";
+    int status = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+        std::fprintf(stderr, "pna: the terminal type \"%s\" is not known here\n", term.c_str());
+        return false;
+    }
+    const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+    const bool addressable =
+        cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    if (!addressable) {
+        std::fprintf(stderr,
+                     "pna: the terminal type \"%s\" cannot place the cursor, which PNA's screen "
+                     "needs; run it in a terminal such as xterm\n",
+                     term.c_str());
+    }
+    return addressable;
+}
+
 CursesTerminal::CursesTerminal() {
     if (tcgetattr(STDIN_FILENO, &gRestore.saved) == 0) gRestore.haveSaved = true;
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -185,6 +214,12 @@ void CursesTerminal::ShowSizeNotice() {
 }
 
 void CursesTerminal::HandleResize() {
+    // The kernel's size: ncurses keeps to LINES and COLUMNS of the environment
+    // on every resize, and those may be wrong for good.
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS))
+        resizeterm(size.ws_row, size.ws_col);
     clear();
     everShown_ = false;
     if (Fits()) {
@@ -262,6 +297,18 @@ bool CursesTerminal::InputEnded() {
     return emptyReads_ >= kEmptyReadsAtEnd;
 }
 
+namespace {
+
+// The size notice's ways out, for a window that will not grow. Ctrl-X, the
+// program's own way out, is a key; Ctrl-C, which raw input brings as a byte and
+// not as a signal, is no key of the program's and ends it only there.
+constexpr int kCtrlC = 3;
+bool EndsTheProgram(const InputEvent& event) {
+    return event.kind == InputEvent::Kind::Key && event.key == KeyCtrlX;
+}
+
+}  // namespace
+
 std::optional<InputEvent> CursesTerminal::ReadEvent(bool block) {
     for (;;) {
         if (std::optional<InputEvent> event = decoder_.Next()) return event;
@@ -289,24 +336,30 @@ std::optional<InputEvent> CursesTerminal::ReadEvent(bool block) {
         } else if (ch >= KEY_MIN) {
             if (const int key = DecodeFunctionKey(ch, extended_); key != 0)
                 decoder_.Event(InputEvent::Press(key));
+        } else if (ch == kCtrlC && !Fits()) {
+            throw InputClosed();  // a way out of the size notice
         } else {
             decoder_.Byte(static_cast<unsigned char>(ch));
         }
     }
 }
 
+// While the terminal is too small the screen cannot be seen: input is dropped
+// but for the program's end, taken as when the input ends.
+std::optional<InputEvent> CursesTerminal::Seen(std::optional<InputEvent> event) const {
+    if (!event || Fits()) return event;
+    if (EndsTheProgram(*event)) throw InputClosed();
+    return std::nullopt;
+}
+
 InputEvent CursesTerminal::WaitEvent() {
     for (;;) {
-        std::optional<InputEvent> event = ReadEvent(true);
-        // While the terminal is too small the screen cannot be seen: ignore input.
-        if (event && Fits()) return *event;
+        if (std::optional<InputEvent> event = Seen(ReadEvent(true))) return *event;
     }
 }
 
 std::optional<InputEvent> CursesTerminal::PollEvent() {
-    std::optional<InputEvent> event = ReadEvent(false);
-    if (event && !Fits()) return std::nullopt;
-    return event;
+    return Seen(ReadEvent(false));
 }
 
 void CursesTerminal::Beep() {

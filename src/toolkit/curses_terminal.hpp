@@ -11,6 +11,10 @@
 
 namespace pna {
 
+// Whether the terminal that TERM names is known and can place the cursor, which
+// a full screen needs (TERM=dumb cannot); when not, says so on standard error.
+bool TerminalCanAddress();
+
 class CursesTerminal : public Terminal {
   public:
     CursesTerminal();
@@ -35,6 +39,7 @@ class CursesTerminal : public Terminal {
     void DecodeMouse();
     bool InputEnded();
     bool Fits() const;
+    std::optional<InputEvent> Seen(std::optional<InputEvent> event) const;
     void ShowSizeNotice();
     void HandleResize();
     void DrawCell(int row, int col, const Cell& cell);

@@ -17,6 +17,10 @@ constexpr std::string_view kAttributesQuery = "\033[c";
 
 constexpr int kSixelAttribute = 4;
 
+// No terminal draws a text cell larger than this (in pixels).
+constexpr long long kLargestCellWidth = 64;
+constexpr long long kLargestCellHeight = 128;
+
 std::vector<int> Parameters(std::string_view text) {
     std::vector<int> values;
     size_t start = 0;
@@ -49,6 +53,14 @@ void ReadControlSequence(std::string_view params, char final, QueryAnswer& answe
 // An application program command "ESC _ G ... ESC \": the kitty answer.
 void ReadKittyAnswer(std::string_view body, QueryAnswer& answer) {
     if (body.substr(0, 6) == "Gi=31;" && body.substr(6, 2) == "OK") answer.kitty = true;
+}
+
+// A pixel size a window of that many cells can have; cells not known bound nothing.
+bool Believable(const WindowPixels& size) {
+    if (size.width <= 0 || size.height <= 0) return false;
+    const bool narrowEnough = size.columns <= 0 || size.width <= size.columns * kLargestCellWidth;
+    const bool lowEnough = size.rows <= 0 || size.height <= size.rows * kLargestCellHeight;
+    return narrowEnough && lowEnough;
 }
 
 }  // namespace
@@ -85,12 +97,12 @@ QueryAnswer ParseQueryAnswer(std::string_view bytes) {
 
 PictureChoice ChoosePicture(const QueryAnswer& answer, WindowPixels window) {
     if (!answer.kitty && !answer.sixel) return {};
-    if (window.width <= 0 || window.height <= 0) {
+    if (!Believable(window)) {
         window.width = answer.pixelWidth;
         window.height = answer.pixelHeight;
     }
     const PictureKind kind = answer.kitty ? PictureKind::Kitty : PictureKind::Sixel;
-    if (window.width <= 0 || window.height <= 0) return {kind, 1};
+    if (!Believable(window)) return {kind, 1};
     const int spareRow = window.rows > 0 ? window.height / window.rows : 0;
     const int scale = LargestScale(window.width, window.height - spareRow);
     if (scale < 1) return {};

@@ -12,11 +12,12 @@
 
 namespace pna {
 
-// The window's size in pixels and in text rows; 0 where the system does not say.
+// The window's size in pixels and in text cells; 0 where the system does not say.
 struct WindowPixels {
     int width = 0;
     int height = 0;
     int rows = 0;
+    int columns = 0;
 };
 
 // The raw byte channel to the terminal, beside whatever draws its text.
@@ -59,9 +60,11 @@ QueryAnswer ParseQueryAnswer(std::string_view bytes);
 
 // The kitty protocol where the terminal has it, else sixel, at the largest whole
 // scale at which the frame fits the window with one text row to spare (so that
-// the cursor after the picture scrolls nothing), scale 1 when the window's
-// pixels are not known. The cell rendering when the terminal has neither or the
-// frame does not fit even at scale 1.
+// the cursor after the picture scrolls nothing), kLargestPictureScale at most;
+// scale 1 when the window's pixels are not known. A size that is zero, negative
+// or more than the window's cells could hold at any believable cell size is not
+// known. The cell rendering when the terminal has neither or the frame does not
+// fit even at scale 1.
 PictureChoice ChoosePicture(const QueryAnswer& answer, WindowPixels window);
 
 // Sends the query and waits for the answers, at most `budget` in all. A terminal

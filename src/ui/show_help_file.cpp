@@ -4,10 +4,9 @@
 // own line or both on one line after a comma), then n lines joined into the
 // alert text.
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <cstddef>
 
+#include "designfile/whole_file.hpp"
 #include "model/checked_math.hpp"
 #include "model/checked_table.hpp"
 #include "model/run_time_error.hpp"
@@ -19,12 +18,15 @@ namespace pna {
 namespace {
 
 constexpr int kMaxTopics = 10;
+// Ten topics of nineteen lines are a few kilobytes: a larger file is no help file (code 57).
+constexpr std::size_t kLargestHelpFile = 1 << 20;
 
 // The file read afresh, line by line, and by items that end at a comma or at
 // the end of their line. Reading past the end is code 62.
 class HelpFileReader {
   public:
-    explicit HelpFileReader(const std::string& path) : text_(ReadWholeFile(path)) {}
+    explicit HelpFileReader(const std::string& path)
+        : text_(ReadWholeFile(path, kLargestHelpFile)) {}
 
     bool AtEnd() const { return at_ >= text_.size(); }
 
@@ -32,20 +34,6 @@ class HelpFileReader {
     std::string Item() { return Next(','); }
 
   private:
-    static std::string ReadWholeFile(const std::string& path) {
-        errno = 0;
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                                   &std::fclose);
-        if (!file) throw RunTimeError(ErrorCodeFromErrno(errno));
-        std::string text;
-        char buffer[4096];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-            text.append(buffer, got);
-        if (std::ferror(file.get())) throw RunTimeError(ErrorCodeFromErrno(errno));
-        return text;
-    }
-
     // Up to the delimiter or the line's end, whichever comes first; both are
     // passed over, and a carriage return before the line end is dropped.
     std::string Next(char delimiter) {

@@ -1,7 +1,9 @@
 #include "batch/batch_run.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "designfile/design_file.hpp"
 #include "support/design_reader.hpp"
 #include "support/temp_dir.hpp"
+#include "support/unprivileged.hpp"
 
 namespace pna {
 namespace {
@@ -94,6 +97,12 @@ TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
         {"missing file",
          [](const TempDir& dir) { return dir / "absent.pna"; },
          {loadProblem + " 53 error occurred: file not found)"}},
+        {"a pipe nobody writes",  // refused at once, not waited on
+         [](const TempDir& dir) {
+             ::mkfifo((dir / "pipe.pna").c_str(), 0600);
+             return dir / "pipe.pna";
+         },
+         {loadProblem + " 75 error occurred"}},
         {"corrupt file",
          [](const TempDir& dir) {
              const std::string bytes = FileBytes(ExamplePath("jeppson_2loop"));
@@ -142,6 +151,34 @@ TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
         EXPECT_FALSE(std::getline(lines, line)) << c.what << ": more lines: " << line;
         EXPECT_EQ(out.Names(), std::vector<std::string>{}) << c.what;
     }
+}
+
+TEST(BatchRun, ControlCharactersOfAFileNameAreShownEscapedOnOneLine) {
+    TempDir in;
+    TempDir out;
+    const std::string design = in / "two\nlines\t\033[2J\\.pna";
+    const Outcome got = RunWith(Options(design, out));
+    EXPECT_EQ(got.status, 1);
+    EXPECT_TRUE(got.diagnostics.starts_with("pna: " + in / "two\\nlines\\t\\x1b[2J\\\\.pna: "))
+        << got.diagnostics;
+    EXPECT_EQ(std::count(got.diagnostics.begin(), got.diagnostics.end(), '\n'), 1);
+}
+
+// Made by one who may not write there: the cause is told, not a missing path.
+TEST(BatchRun, AnOutputDirectoryUnderAReadOnlyOneIsPermissionDenied) {
+    TempDir out;
+    std::filesystem::create_directory(out / "ro");
+    std::filesystem::permissions(out / "ro", std::filesystem::perms(0555));
+    BatchOptions options = Options(ExamplePath("jeppson_2loop"), out);
+    options.outputDirectory = out / "ro/today";
+    // The diagnostics' cause, carried out of the unprivileged step as its code.
+    const int told = CodeOfUnprivileged([&] {
+        const Outcome got = RunWith(options);
+        if (got.diagnostics.find("error occurred: permission denied)") != std::string::npos)
+            throw RunTimeError(PermissionDenied);
+    });
+    EXPECT_EQ(told, PermissionDenied);
+    EXPECT_EQ(NamesIn(out / "ro"), std::vector<std::string>{});
 }
 
 TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {

@@ -1,5 +1,6 @@
-// ReplaceFile without waiting for the disk: the same file, permissions and link
-// following as a synced replace, with nothing else left in the directory.
+// ReplaceFile without waiting for the disk, as a batch report: the same file and
+// permissions as a synced replace, with nothing else left in the directory, and a
+// link at the name replaced itself.
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,22 @@ TEST(CachedReplace, ReplacesOrCreatesTheFileWholeKeepingItsPermissions) {
     TempDir dir;
     WriteBytes(dir / "old.prn", "old content that is longer");
     fs::permissions(dir / "old.prn", fs::perms(0640));
-    ReplaceFile(dir / "old.prn", "new", Durability::Cached);
-    ReplaceFile(dir / "new.prn", "fresh\r\n", Durability::Cached);
+    ReplaceFile(dir / "old.prn", "new", {Durability::Cached, LinkAtName::Replaced});
+    ReplaceFile(dir / "new.prn", "fresh\r\n", {Durability::Cached, LinkAtName::Replaced});
     EXPECT_EQ(FileBytes(dir / "old.prn"), "new");
     EXPECT_EQ(fs::status(dir / "old.prn").permissions(), fs::perms(0640));
     EXPECT_EQ(FileBytes(dir / "new.prn"), "fresh\r\n");
     EXPECT_EQ(dir.Names(), (Names{"new.prn", "old.prn"}));
 }
 
-TEST(CachedReplace, WritesThroughASymbolicLink) {
+TEST(CachedReplace, ReplacesASymbolicLinkItself) {
     TempDir dir;
     WriteBytes(dir / "real.prn", "old");
     fs::create_symlink(dir / "real.prn", dir / "link.prn");
-    ReplaceFile(dir / "link.prn", "new", Durability::Cached);
-    EXPECT_TRUE(fs::is_symlink(dir / "link.prn"));
-    EXPECT_EQ(FileBytes(dir / "real.prn"), "new");
+    ReplaceFile(dir / "link.prn", "new", {Durability::Cached, LinkAtName::Replaced});
+    EXPECT_FALSE(fs::is_symlink(dir / "link.prn"));
+    EXPECT_EQ(FileBytes(dir / "link.prn"), "new");
+    EXPECT_EQ(FileBytes(dir / "real.prn"), "old");
 }
 
 }  // namespace

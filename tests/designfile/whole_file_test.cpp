@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -130,6 +131,17 @@ TEST(WholeFileTemporaries, APipeOfThatNameIsNotReplaced) {
     EXPECT_EQ(CodeOf([&] { ReplaceFile(dir / "pipe.pna", "new"); }), PathFileAccessError);
     EXPECT_TRUE(fs::is_fifo(dir / "pipe.pna"));
     EXPECT_EQ(dir.Names(), Names{"pipe.pna"});
+}
+
+// Nobody writes the pipe: opening it to read would wait for good (the alarm ends
+// a test that waits).
+TEST(WholeFile, AnythingButAnOrdinaryFileIsRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.pna").c_str(), 0600), 0);
+    ::alarm(10);
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile(dir / "pipe.pna"); }), PathFileAccessError);
+    EXPECT_EQ(CodeOf([&] { ReadWholeFile(dir.path().string()); }), PathFileAccessError);
+    ::alarm(0);
 }
 
 // A new file gets the usual mode of a created file, not the private one of a

@@ -27,6 +27,14 @@ run --version
 [ $status -eq 0 ] && [ "$(cat "$WORK/out")" = "pna $version" ] ||
     fail "--version: status $status, '$(cat "$WORK/out")', want 'pna $version'"
 
+# A standard output that cannot take the text is a failure, told on standard error.
+for option in --help --version; do
+    env -i PATH=/usr/bin:/bin "$PNA_BIN" $option >/dev/full 2>"$WORK/err"
+    status=$?
+    [ $status -eq 1 ] || fail "$option >/dev/full: status $status"
+    [ "$(cat "$WORK/err")" = "pna: cannot write to standard output" ] || fail "$(cat "$WORK/err")"
+done
+
 run --batch "$SOURCE_DIR/data/examples/jeppson_2loop.pna" --frobnicate
 [ $status -eq 2 ] || fail "unknown option: status $status"
 [ -s "$WORK/out" ] && fail "unknown option wrote to standard output"

@@ -6,79 +6,15 @@ of 1300 x 800 pixels. Output > Hydraulic Network must then write the plot as a
 sixel image at scale 2; S writes the PNG, whose pixels the sixel image must show
 exactly, each as a 2 x 2 square. Usage: sixel_terminal.py PNA DESIGN.pna
 """
-import fcntl
 import os
-import pty
 import re
-import select
 import shutil
 import struct
 import sys
 import tempfile
-import termios
-import time
 import zlib
 
-ESC = b"\x1b"
-
-
-class Terminal:
-    def __init__(self, program, directory):
-        self.pid, self.fd = pty.fork()
-        if self.pid == 0:
-            os.chdir(directory)
-            os.execve(program, [program], {"TERM": "xterm-256color", "LANG": "C.UTF-8",
-                                           "PATH": os.environ.get("PATH", "/usr/bin")})
-        # 25 rows, 80 columns, 1300 x 800 pixels
-        fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 1300, 800))
-        self.output = b""
-        self.answered = 0
-
-    def pump(self, seconds):
-        end = time.time() + seconds
-        while time.time() < end:
-            ready, _, _ = select.select([self.fd], [], [], 0.05)
-            if not ready:
-                continue
-            try:
-                chunk = os.read(self.fd, 65536)
-            except OSError:
-                return
-            self.output += chunk
-            # Answer each device attributes request as a VT340 with sixel would.
-            while self.output.count(ESC + b"[c") > self.answered:
-                self.answered += 1
-                os.write(self.fd, ESC + b"[?63;4;22c")
-
-    def wait_for(self, text, seconds=10):
-        """Waits for bytes of the output, or for a text of it without its escapes."""
-        end = time.time() + seconds
-        while time.time() < end:
-            plain = re.sub(rb"\x1b(\[[0-9;?]*[A-Za-z]|\([A-Z])", b"", self.output)
-            if text in self.output or (not text.startswith(ESC) and text in plain):
-                return
-            self.pump(0.05)
-        fail("did not see %r" % text)
-
-    def wait_for_image(self, start, seconds=10):
-        """The first whole DCS ... ST written after `start`."""
-        end = time.time() + seconds
-        while time.time() < end:
-            shown = self.output[start:]
-            begin = shown.find(ESC + b"P")
-            finish = shown.find(ESC + b"\\", begin)
-            if begin >= 0 and finish >= 0:
-                return shown[begin:finish + 2]
-            self.pump(0.05)
-        fail("no sixel image was written")
-
-    def send(self, keys):
-        os.write(self.fd, keys)
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
+from pty_terminal import ESC, Terminal, fail, open_plot
 
 
 def decode_sixel(stream):
@@ -155,22 +91,7 @@ def main():
     try:
         shutil.copy(design, work)
         term = Terminal(program, work)
-        term.wait_for(b"Revision 6")
-        term.send(b"\r")
-        term.pump(0.3)
-        term.send(ESC + b"u")  # Utilities > Retrieve, the directory, the file, its alert
-        term.wait_for(b"Retrieve A Design File")
-        term.send(b"r")
-        term.wait_for(b"Enter Search Directory")
-        term.send(b"\r")
-        term.wait_for(os.path.basename(design)[:10].encode())
-        term.send(b"\r")
-        term.wait_for(b"You selected")
-        term.send(b"\r")
-        term.pump(0.3)
-        start = len(term.output)
-        term.send(ESC + b"o")  # Output > Hydraulic Network
-        term.wait_for(b"Hydraulic Network")
+        start = open_plot(term, design)
         term.send(b"h")
         dcs = term.wait_for_image(start)
         if ESC + b"[c" not in term.output[start:]:
@@ -190,11 +111,9 @@ def main():
         colors = {c for row in png for c in row}
         if not {3, 5, 10} <= colors:
             fail("the picture lacks background, nodes or pipes: %s" % sorted(colors))
-        term.send(b"\x18")  # Ctrl-X
-        term.pump(1)
-        _, status = os.waitpid(term.pid, 0)
-        if os.WEXITSTATUS(status) != 0:
-            fail("pna ended with %d" % os.WEXITSTATUS(status))
+        status = term.exit_status()
+        if status != 0:
+            fail("pna ended with %d" % status)
         print("PASS sixel_terminal")
     finally:
         shutil.rmtree(work, ignore_errors=True)

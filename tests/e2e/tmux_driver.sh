@@ -19,6 +19,7 @@ use_work_dir() {
 
 # Starts an interactive shell in the terminal, then pna in it from its directory
 # (or from PNA_WORKDIR when that is set).
+# E2E_PNA_ENV: assignments put before the program on its command line.
 start_pna() {
     local dir bin
     bin="$(cd "$(dirname "$PNA_BIN")" && pwd)/$(basename "$PNA_BIN")"
@@ -27,7 +28,7 @@ start_pna() {
         "env -i PATH=$PATH HOME=$HOME TERM=${E2E_TERM:-tmux-256color} LANG=${E2E_LANG:-C.UTF-8} bash --norc --noprofile"
     tmx set-option -t "$E2E_SESSION" status off >/dev/null
     tmx resize-window -t "$E2E_SESSION" -x 80 -y 25 >/dev/null 2>&1 || true
-    tmx send-keys -t "$E2E_SESSION" "cd '$dir' && '$bin'; echo PNA-EXIT=\$?" Enter
+    tmx send-keys -t "$E2E_SESSION" "cd '$dir' && ${E2E_PNA_ENV:-} '$bin'; echo PNA-EXIT=\$?" Enter
 }
 
 # Starts pna again in the terminal's shell, after it has ended.

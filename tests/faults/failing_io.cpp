@@ -19,6 +19,7 @@ struct IoState {
     bool failed = false;
 };
 IoState gIo;
+bool gRenameFlagsRejected = false;
 
 // libc's own function of that name.
 template <typename Function>
@@ -67,6 +68,10 @@ bool IoFailed() {
     return gIo.failed;
 }
 
+void RejectRenameFlags(bool rejected) {
+    gRenameFlagsRejected = rejected;
+}
+
 }  // namespace pna::testing
 
 using pna::testing::Fails;
@@ -107,6 +112,16 @@ int rename(const char* from, const char* to) {
     static auto* real = Real<int(const char*, const char*)>("rename");
     if (Fails(IoCall::Rename, kNoFile, EIO)) return -1;
     return real(from, to);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+    static auto* real = Real<int(int, const char*, int, const char*, unsigned)>("renameat2");
+    if (Fails(IoCall::Rename, kNoFile, EIO)) return -1;
+    if (flags != 0 && pna::testing::gRenameFlagsRejected) {
+        errno = EINVAL;
+        return -1;
+    }
+    return real(fromDir, from, toDir, to, flags);
 }
 
 size_t fwrite(const void* bytes, size_t size, size_t count, FILE* stream) {

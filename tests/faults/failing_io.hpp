@@ -2,8 +2,8 @@
 // A failing file layer for tests: this binary's own definitions of the libc
 // calls that write files take the place of libc's. While counting, each call on
 // a regular file is counted by its kind, and the chosen call of the chosen kind
-// fails with an error instead of doing its work (a failed close and fclose still
-// release the file, as the kernel does).
+// fails with an error instead of doing its work (renameat2 is a rename) (a failed close and fclose
+// still release the file, as the kernel does).
 
 namespace pna::testing {
 
@@ -21,5 +21,8 @@ void StopCountingIo();
 int IoCalls(IoCall call);
 // Whether the chosen call was reached and failed.
 bool IoFailed();
+
+// While rejected, a rename with flags fails as on a file system without them (NFS).
+void RejectRenameFlags(bool rejected);
 
 }  // namespace pna::testing

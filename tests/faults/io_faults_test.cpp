@@ -15,6 +15,7 @@
 #include "faults/failing_io.hpp"
 #include "shell/command_loop.hpp"
 #include "support/capture_printer.hpp"
+#include "support/code_of.hpp"
 #include "support/screen_text.hpp"
 #include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
@@ -184,7 +185,8 @@ TEST(CachedReplaceFaults, AFailureAnywhereLeavesTheOldReport) {
             WriteBytes(dir / "run-flow.prn", "the report of the run before\r\n");
             testing::StartCountingIo(call, at);
             try {
-                ReplaceFile(dir / "run-flow.prn", "a new report\r\n", Durability::Cached);
+                ReplaceFile(dir / "run-flow.prn", "a new report\r\n",
+                            {Durability::Cached, LinkAtName::Replaced});
             } catch (const RunTimeError&) {
             }
             testing::StopCountingIo();
@@ -197,6 +199,24 @@ TEST(CachedReplaceFaults, AFailureAnywhereLeavesTheOldReport) {
         }
     }
     EXPECT_GE(injected, 3);  // write, close, rename
+}
+
+// Where the file system takes no rename flags, a report still takes its name,
+// and again on every run after.
+TEST(CachedReplaceFaults, WithoutRenameFlagsAReportReplacesTheOldOne) {
+    TempDir dir;
+    WriteBytes(dir / "run-flow.prn", "the report of the run before\r\n");
+    testing::RejectRenameFlags(true);
+    for (const char* report : {"a new report\r\n", "the next one\r\n"}) {
+        EXPECT_EQ(CodeOf([&] {
+                      ReplaceFile(dir / "run-flow.prn", report,
+                                  {Durability::Cached, LinkAtName::Replaced});
+                  }),
+                  0);
+        EXPECT_EQ(FileBytes(dir / "run-flow.prn"), report);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"run-flow.prn"});
+    }
+    testing::RejectRenameFlags(false);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "picture_decoders.hpp"
@@ -77,10 +79,17 @@ TEST_P(PictureEncoders, TheKittyChunksCarryThePngInBase64) {
 INSTANTIATE_TEST_SUITE_P(Scales, PictureEncoders, testing::Values(1, 2),
                          [](const auto& param) { return "Scale" + std::to_string(param.param); });
 
-TEST(PictureEncoders, ScaleBelowOneIsOne) {
+TEST(PictureEncoders, ScaleBelowOneIsOneAndAboveTheLargestIsTheLargest) {
     const Frame frame(9);
     EXPECT_EQ(EncodeSixel(frame, 0), EncodeSixel(frame, 1));
     EXPECT_EQ(EncodePng(frame, -3), EncodePng(frame, 1));
+    for (const int huge : {kLargestPictureScale + 1, 1 << 20, std::numeric_limits<int>::max()}) {
+        const IndexedImage sixel = DecodeSixel(EncodeSixel(frame, huge));
+        EXPECT_EQ(sixel.width, Frame::Width * kLargestPictureScale) << huge;
+        EXPECT_EQ(sixel.height, Frame::Height * kLargestPictureScale) << huge;
+        const RgbImage png = DecodePng(EncodePng(frame, huge));
+        EXPECT_EQ(png.width, Frame::Width * kLargestPictureScale) << huge;
+    }
 }
 
 TEST(PictureEncoders, TheSixelStreamPaintsRunsAsRepeats) {
@@ -99,8 +108,17 @@ TEST(PictureEncoders, LargestScaleThatFitsTheWindow) {
     struct Case {
         int width, height, scale;
     };
-    const Case cases[] = {{640, 350, 1},   {639, 350, 0},  {640, 349, 0}, {1920, 1080, 3},
-                          {1280, 1050, 2}, {3000, 700, 2}, {0, 0, 0},     {-1, 400, 0}};
+    const Case cases[] = {
+        {640, 350, 1},
+        {639, 350, 0},
+        {640, 349, 0},
+        {1920, 1080, 3},
+        {1280, 1050, 2},
+        {3000, 700, 2},
+        {0, 0, 0},
+        {-1, 400, 0},
+        {7680, 4320, kLargestPictureScale},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), kLargestPictureScale}};
     for (const Case& c : cases)
         EXPECT_EQ(LargestScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }

@@ -1,6 +1,8 @@
 #include "output/text_form.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +86,20 @@ TEST_F(TextFormTest, AMissingFormIsCode53AfterTheDestinationWasChosen) {
     terminal.Key(KeyDown).Key(KeyEnter);
     EXPECT_EQ(CodeOf([&] { PrintTextForm(app, "ORDER.FRM"); }), FileNotFound);
     EXPECT_TRUE(app.report.IsOpen());  // the error report closes it
+}
+
+// A pipe of that name is refused, not waited on; a file far beyond any form is
+// not read into memory.
+TEST_F(TextFormTest, APipeOrAHugeFileIsNoForm) {
+    ASSERT_EQ(::mkfifo((dir / "ORDER.FRM").c_str(), 0600), 0);
+    WriteBytes(dir / "ABOUT.FRM", std::string(3 << 20, 'x'));
+    ::alarm(10);
+    terminal.Key(KeyDown).Key(KeyEnter);
+    EXPECT_EQ(CodeOf([&] { PrintTextForm(app, "ORDER.FRM"); }), PathFileAccessError);
+    app.report.Close();
+    terminal.Key(KeyDown).Key(KeyEnter);
+    EXPECT_EQ(CodeOf([&] { PrintTextForm(app, "ABOUT.FRM"); }), DeviceIoError);
+    ::alarm(0);
 }
 
 TEST_F(TextFormTest, ACancelledChooserPrintsNothing) {

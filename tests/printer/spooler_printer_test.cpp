@@ -1,6 +1,9 @@
 #include "printer/spooler_printer.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <string>
 
@@ -50,6 +53,35 @@ TEST(SpoolerPrinter, EveryWayTheSpoolerFailsIsThePrinterFault) {
         });
         EXPECT_EQ(code, DeviceFault) << c.what;
     }
+}
+
+// Whether the process has ended (gone, or a zombie for its new parent to reap),
+// looked at for up to two seconds.
+bool Ends(pid_t pid) {
+    for (int look = 0; look < 200; ++look) {
+        const std::string stat = FileBytes("/proc/" + std::to_string(pid) + "/stat");
+        const size_t name = stat.rfind(')');
+        if (stat.empty() || (name != std::string::npos && stat.substr(name + 2, 1) == "Z"))
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+// It reads the whole job and never ends, nor does what it started.
+TEST(SpoolerPrinter, AStuckSpoolerIsEndedAfterItsPatienceAndIsThePrinterFault) {
+    using namespace std::chrono_literals;
+    FakeSpooler spooler("cat > /dev/null; sleep 1000 & echo $! > \"$(dirname \"$0\")/pid\"; wait");
+    SpoolerPrinter printer("lp", 200ms);
+    const auto start = std::chrono::steady_clock::now();
+    const int code = CodeOf([&] {
+        printer.Open();
+        printer.Write("a job\r\n");
+        printer.Close();
+    });
+    EXPECT_EQ(code, DeviceFault);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_TRUE(Ends(std::stoi(FileBytes(spooler.File("pid")))));  // what it started too
 }
 
 TEST(SpoolerPrinter, TheUsersTextNeverReachesAShell) {

@@ -92,6 +92,18 @@ TEST_F(ShowHelpFileTest, AMissingFileIsCode53) {
     EXPECT_TRUE(term.screensAtWait.empty());
 }
 
+TEST_F(ShowHelpFileTest, APipeIsCode75AtOnceAndAHugeFileCode57) {
+    const std::string pipe = (Directory() / "pipe.hlp").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = (Directory() / "huge.hlp").string();
+    WriteBytes(huge, Topic("Huge", "1,1", 1) + std::string(3 << 20, 'x'));
+    ::alarm(10);
+    EXPECT_EQ(CodeOf(pipe), PathFileAccessError);
+    EXPECT_EQ(CodeOf(huge), DeviceIoError);
+    ::alarm(0);
+    EXPECT_TRUE(term.screensAtWait.empty());
+}
+
 TEST_F(ShowHelpFileTest, AnEleventhTopicIsCode9) {
     std::string ten;
     for (int i = 1; i <= 10; ++i)

@@ -13,6 +13,7 @@
 
 #include "graphics/frame_drawing.hpp"
 #include "graphics/palette.hpp"
+#include "graphics/picture_encoders.hpp"
 
 namespace pna {
 namespace {
@@ -36,8 +37,9 @@ TEST(TerminalPicture, TheAnswersSayWhatTheTerminalCanShow) {
         {"\033_Gi=31;OK\033\\\033[?62;22c", true, false, true, 0, 0},
         {"\033_Gi=31;ENOTSUPPORTED:no\033\\\033[?62c", true, false, false, 0, 0},
         {"\033[4;700;1200t\033[?64;4c", true, true, false, 1200, 700},
-        {"x\033[4;700;1200t", false, false, false, 1200, 700},  // DA1 not yet come
-        {"\033[?62;4", false, false, false, 0, 0},              // not all of it yet
+        {"x\033[4;700;1200t", false, false, false, 1200, 700},                  // DA1 not yet come
+        {"\033[?62;4", false, false, false, 0, 0},                              // not all of it yet
+        {"\033[4;99999999999999999999;-5t\033[?4c", true, true, false, -5, 0},  // beyond int
         {"", false, false, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -48,6 +50,12 @@ TEST(TerminalPicture, TheAnswersSayWhatTheTerminalCanShow) {
         EXPECT_EQ(answer.pixelWidth, c.width) << c.bytes + 1;
         EXPECT_EQ(answer.pixelHeight, c.height) << c.bytes + 1;
     }
+}
+
+QueryAnswer Told(QueryAnswer answer, int width, int height) {
+    answer.pixelWidth = width;
+    answer.pixelHeight = height;
+    return answer;
 }
 
 TEST(TerminalPicture, TheChoiceIsKittyThenSixelAtTheLargestScaleThatFitsElseTheCells) {
@@ -72,6 +80,20 @@ TEST(TerminalPicture, TheChoiceIsKittyThenSixelAtTheLargestScaleThatFitsElseTheC
         {sixel, {600, 400, 25}, {PictureKind::Cells, 0}},  // too narrow even at scale 1
         {sixel, {0, 0, 25}, {PictureKind::Sixel, 1}},      // size not known
         {sized, {0, 0, 25}, {PictureKind::Sixel, 2}},      // the size the terminal told
+        // Sizes no window of its cells can have count as none told.
+        {sixel, {65535, 65535, 25, 80}, {PictureKind::Sixel, 1}},
+        {sixel, {1920, 1080, 0, 0}, {PictureKind::Sixel, 3}},  // no row known to spare
+        {sixel, {65535, 65535, 0, 0}, {PictureKind::Sixel, kLargestPictureScale}},
+        {both, {7680, 4320, 120, 480}, {PictureKind::Kitty, kLargestPictureScale}},
+        {Told(sixel, 2147483647, 2147483647), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
+        {Told(sixel, 1000000, 1000000), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
+        {Told(sixel, 99999, 99999), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
+        {Told(both, 2147483647, 2147483647),
+         {0, 0, 0, 0},
+         {PictureKind::Kitty, kLargestPictureScale}},
+        {Told(sixel, 0, 0), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
+        {Told(sixel, -1300, 800), {0, 0, 25, 80}, {PictureKind::Sixel, 1}},
+        {Told(sixel, 1300, 800), {0, 0, 25, 80}, {PictureKind::Sixel, 2}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ChoosePicture(c.answer, c.window), c.choice)
