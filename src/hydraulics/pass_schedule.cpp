@@ -8,8 +8,13 @@ PassSchedule::PassSchedule(const SolverLoops& loops) {
     constexpr int Untouched = -1;
     std::array<int, MaxPipes + 1> firstLevel;
     std::array<int, MaxPipes + 1> latestLevel;
-    firstLevel.fill(Untouched);
-    latestLevel.fill(Untouched);
+    // Only the pipes the loops name are read: no fill of the whole tables.
+    for (int k = 1; k <= loops.count(); ++k) {
+        for (const LoopPipe& entry : loops.Of(k)) {
+            firstLevel[entry.pipe] = Untouched;
+            latestLevel[entry.pipe] = Untouched;
+        }
+    }
     for (int k = 1; k <= loops.count(); ++k) {
         int latest = Untouched;
         for (const LoopPipe& entry : loops.Of(k))

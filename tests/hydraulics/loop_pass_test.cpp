@@ -31,8 +31,8 @@ struct Outcome {
     int passes = 0;
     uint64_t lastCorrection = 0;
     // What the observer saw of each pass, in order: number, tolerance, correction.
-    std::vector<uint64_t> passReports;
-    std::vector<std::string> events;
+    std::vector<uint64_t> passReports{};
+    std::vector<std::string> events{};
     Network net;
 };
 
