@@ -80,7 +80,7 @@ int Bench(const std::string& pna, const std::string& design, const std::string& 
     });
     const double batch = MedianMicros([&] {
         std::ostringstream ignored;
-        ok = pna::RunBatch(options, ignored) == 0 && ok;
+        ok = pna::RunBatch(options, ignored, ignored) == 0 && ok;
     });
     const double read = MedianMicros([&] { pna::RetrievedDesign(design); });
     const pna::Network retrieved = pna::RetrievedDesign(design);
@@ -91,7 +91,8 @@ int Bench(const std::string& pna, const std::string& design, const std::string& 
         pna::AnalyseUnattended(solved, false, random);
     });
     std::vector<pna::OutputFile> files;
-    const double reports = MedianMicros([&] { files = pna::ReportFiles(solved, options); });
+    const double reports =
+        MedianMicros([&] { files = pna::ReportFiles(solved, options, pna::IterationTable{}); });
     const double write = MedianMicros([&] {
         for (const pna::OutputFile& file : files)
             pna::ReplaceFile(file.path, file.bytes, pna::kReportReplacing);

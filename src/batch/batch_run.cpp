@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "batch/batch_failure.hpp"
+#include "batch/batch_sizing.hpp"
 #include "batch/report_files.hpp"
 #include "batch/unattended_analysis.hpp"
 #include "designfile/design_file.hpp"
@@ -19,6 +20,9 @@
 namespace pna {
 namespace {
 
+// The exit status of a --strict run whose results break a design limit.
+constexpr int OutsideLimits = 3;
+
 // The alert's message and, where the code has one, its meaning: a batch run's
 // reader has no screen around the words to tell them what happened.
 std::string Because(const RunTimeError& error) {
@@ -26,10 +30,11 @@ std::string Because(const RunTimeError& error) {
     return " (" + RunTimeErrorMessage(error.code()) + (meaning.empty() ? "" : ": " + meaning) + ")";
 }
 
-SolveSummary Analyse(Network& net, const BatchOptions& options) {
+SolveSummary Analyse(Network& net, const BatchOptions& options, IterationRecorder& iterations) {
     RandomSource random;  // the sequence of a fresh start of the program
     try {
-        return AnalyseUnattended(net, options.assumedFlows, random);
+        return AnalyseUnattended(net, options.assumedFlows, random,
+                                 options.iterationsReport ? &iterations : nullptr);
     } catch (const RunTimeError& error) {
         throw BatchFailure(RunTimeErrorMessage(error.code()));
     }
@@ -89,6 +94,14 @@ std::string EveryLinePrefixed(const std::string& prefix, std::string_view text) 
     return lines;
 }
 
+void SaveSized(const Network& net, const std::string& path) {
+    try {
+        SaveDesignFile(path, net);
+    } catch (const RunTimeError& error) {
+        throw BatchFailure("cannot write " + path + Because(error));
+    }
+}
+
 std::string ToleranceText(float tolerance) {
     return FormatByTemplate("#.###^^^^", {tolerance});
 }
@@ -106,12 +119,21 @@ Network RetrievedDesign(const std::string& path) {
     return net;
 }
 
-int RunBatch(const BatchOptions& options, std::ostream& diagnostics) {
+int RunBatch(const BatchOptions& options, std::ostream& diagnostics, std::ostream& results) {
     const std::string prefix = "pna: " + ShownName(options.design) + ": ";
     try {
         Network net = RetrievedDesign(options.design);
-        const SolveSummary summary = Analyse(net, options);
-        WriteFiles(ReportFiles(net, options), options.outputDirectory);
+        IterationRecorder iterations;
+        SolveSummary summary = Analyse(net, options, iterations);
+        if (!options.catalogue.empty()) {
+            SizeUnattended(net, options, results);
+            BatchOptions again = options;
+            again.assumedFlows = false;  // the flows assumed for the sizing stand
+            iterations = IterationRecorder{};
+            summary = Analyse(net, again, iterations);
+        }
+        WriteFiles(ReportFiles(net, options, iterations.table()), options.outputDirectory);
+        if (!options.save.empty()) SaveSized(net, options.save);
         if (summary.ToleranceRaised()) {
             diagnostics << EveryLinePrefixed(
                 prefix, "the tolerance had to be raised from " +
@@ -119,7 +141,10 @@ int RunBatch(const BatchOptions& options, std::ostream& diagnostics) {
                             ToleranceText(summary.endTolerance) + " to end the run after " +
                             std::to_string(summary.passes) + " passes");
         }
-        return 0;
+        const std::vector<std::string> violations = LimitViolations(net);
+        for (const std::string& violation : violations)
+            diagnostics << EveryLinePrefixed(prefix, "outside the design limits: " + violation);
+        return options.strict && !violations.empty() ? OutsideLimits : 0;
     } catch (const BatchFailure& failure) {
         diagnostics << EveryLinePrefixed(prefix, failure.what());
         return 1;

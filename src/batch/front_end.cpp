@@ -24,7 +24,7 @@ int Printed(const std::string& text) {
 int RunCommandLine(const CommandLine& command) {
     switch (command.action) {
         case CommandAction::Batch:
-            return RunBatch(command.batch, std::cerr);
+            return RunBatch(command.batch, std::cerr, std::cout);
         case CommandAction::Help:
             return Printed(UsageText());
         case CommandAction::Version:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/command_line.hpp"
+#include "hydraulics/iteration_record.hpp"
 #include "model/network.hpp"
 #include "safefile/replacement_file.hpp"
 
@@ -22,6 +23,8 @@ struct OutputFile {
 // NAME-flow and NAME-node (.prn, or .csv with options.csv) in the output directory,
 // NAME being the design file's name without its extension; the .prn bytes are those
 // Output > "Flow Data" / "Node Data" > "New Output File" writes.
-std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& options);
+// With options.iterationsReport also NAME-iterations.prn, the table of `iterations`.
+std::vector<OutputFile> ReportFiles(const Network& net, const BatchOptions& options,
+                                    const IterationTable& iterations);
 
 }  // namespace pna

@@ -17,6 +17,21 @@ namespace {
 // for the error. Progress goes nowhere.
 class Unattended : public AnalysisObserver, public FindingAnswerer {
   public:
+    explicit Unattended(IterationRecorder* iterations) : iterations_(iterations) {}
+
+    // The passes go to the recorder, when there is one.
+    bool WantsLoopDetail() const override { return iterations_ != nullptr; }
+    void FlowsStarted() override {
+        if (iterations_) iterations_->FlowsStarted();
+    }
+    void LoopCorrected(const LoopDetail& loop) override { iterations_->LoopCorrected(loop); }
+    void PassDone(const PassReport& pass) override {
+        if (iterations_) iterations_->PassDone(pass);
+    }
+    void FlowsBalanced(const PassReport& last) override {
+        if (iterations_) iterations_->FlowsBalanced(last);
+    }
+
     Answer Respond(const Finding& finding) override {
         findings_.append(findings_.empty() ? "" : "\n")
             .append(PlainAlertText(FindingText(finding)));
@@ -30,13 +45,15 @@ class Unattended : public AnalysisObserver, public FindingAnswerer {
     }
 
   private:
+    IterationRecorder* iterations_;
     std::string findings_;
 };
 
 }  // namespace
 
-SolveSummary AnalyseUnattended(Network& net, bool makeAssumedFlows, RandomSource& random) {
-    Unattended run;
+SolveSummary AnalyseUnattended(Network& net, bool makeAssumedFlows, RandomSource& random,
+                               IterationRecorder* iterations) {
+    Unattended run(iterations);
     if (makeAssumedFlows && MakeAssumedFlows(net, run, run, random) != AssumedFlowsResult::Made)
         run.Fail();
     const SolveSummary summary = HardyCross(net, run, run);

@@ -3,6 +3,7 @@
 // assumed flows when asked for, then the Hardy Cross solve with its consistency
 // check.
 
+#include "hydraulics/iteration_record.hpp"
 #include "hydraulics/solve_summary.hpp"
 #include "model/network.hpp"
 #include "model/random_source.hpp"
@@ -13,6 +14,8 @@ namespace pna {
 // a missing input, a walk that does not end) stops the run: BatchFailure with the
 // words of every finding shown, one a line, each alert's lines joined by blanks.
 // A run-time failure throws its RunTimeError.
-SolveSummary AnalyseUnattended(Network& net, bool makeAssumedFlows, RandomSource& random);
+// With `iterations`, the solve's passes are recorded there.
+SolveSummary AnalyseUnattended(Network& net, bool makeAssumedFlows, RandomSource& random,
+                               IterationRecorder* iterations = nullptr);
 
 }  // namespace pna

@@ -1,6 +1,7 @@
 #include "calculate/design_tables.hpp"
 
 #include "format/fixed_width.hpp"
+#include "format/number_in_column.hpp"
 #include "format/number_text.hpp"
 #include "model/checked_math.hpp"
 
@@ -28,10 +29,9 @@ std::string ItemNumber(int item) {
 std::string PipeLabel(const Network& net, int p) {
     const Pipe& pipe = net.pipes[p];
     const float slope = ToSingle(Divide(double{pipe.headLoss} * 100, pipe.length));
-    return ItemNumber(p) + PaddedTo(Number(pipe.fromNode), 4) +
-           CutAndPadded(Number(pipe.toNode), 4) + CutAndPadded(NumberText(pipe.calculatedFlow), 6) +
-           "  " + CutAndPadded(NumberText(pipe.headLoss), 13) + "  " +
-           CutAndPadded(NumberText(slope), 13);
+    return ItemNumber(p) + PaddedTo(Number(pipe.fromNode), 4) + NumberInColumn(pipe.toNode, 4) +
+           NumberInColumn(pipe.calculatedFlow, 6) + "  " + NumberInColumn(pipe.headLoss, 13) +
+           "  " + NumberInColumn(slope, 13);
 }
 
 void PipeHeaders(const UnitState& units, DesignTable& table) {
@@ -41,18 +41,24 @@ void PipeHeaders(const UnitState& units, DesignTable& table) {
                     units.diameterUnitLabel + ")    C";
 }
 
+// The grade in the length unit in force, short as the header has room for;
+// the columns after it stay where they are in feet.
+std::string GradeHeader(const UnitState& units) {
+    return units.UnitSystem == "Metric" ? "Grade (m) " : "Grade (ft)";
+}
+
 std::string NodeLocationLabel(const Network& net, int n) {
     const Node& node = net.nodes[n];
     const std::string gap(11, ' ');
-    return ItemNumber(n) + gap + CutAndPadded(NumberText(node.inflow), 9) + gap +
-           CutAndPadded(NumberText(node.totalHead), 13);
+    return ItemNumber(n) + gap + NumberInColumn(node.inflow, 9) + gap +
+           NumberInColumn(node.totalHead, 13);
 }
 
 void NodeLocationHeaders(const UnitState& units, DesignTable& table) {
     const std::string& length = units.lengthUnitLabel;
     table.header1 = "Node           Flow             Hydraulic        Elevation   X      Y ";
-    table.header2 = " #            (" + units.flowUnitLabel + ")            Grade (ft)         (" +
-                    length + ")  (" + length + ")  (" + length + ")";
+    table.header2 = " #            (" + units.flowUnitLabel + ")            " + GradeHeader(units) +
+                    "         (" + length + ")  (" + length + ")  (" + length + ")";
 }
 
 constexpr size_t kPipeListEnd = 35;  // where the grade starts when the pipe list is short
@@ -67,13 +73,14 @@ std::string NodeFlowLabel(const Network& net, int n) {
         label += ' ';
         label += PaddedTo(Number(pipes[i]), 4);
     }
-    return PaddedTo(label, kPipeListEnd) + CutAndPadded(NumberText(net.nodes[n].totalHead), 13);
+    return PaddedTo(label, kPipeListEnd) + NumberInColumn(net.nodes[n].totalHead, 13);
 }
 
 void NodeFlowHeaders(const UnitState& units, DesignTable& table) {
     table.header1 = "Node    Connected Pipes       Hydraulic          Elevation  Flow  P Increase ";
-    table.header2 = " #                             Grade (ft)         (" + units.lengthUnitLabel +
-                    ")   (" + units.flowUnitLabel + ")   (" + units.lengthUnitLabel + ")";
+    table.header2 = " #                             " + GradeHeader(units) + "         (" +
+                    units.lengthUnitLabel + ")   (" + units.flowUnitLabel + ")   (" +
+                    units.lengthUnitLabel + ")";
 }
 
 // What a table is made of: its items in the network, the three fields it

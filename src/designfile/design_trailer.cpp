@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 
 #include "designfile/number_token.hpp"
 #include "model/run_time_error.hpp"
@@ -86,6 +88,30 @@ void ReadPipeId(std::string_view value, Network& net) {
     net.ids.pipes[pipe] = id;
 }
 
+// A design limit is written only when set, as the shortest text of its float.
+template <std::optional<float> DesignLimits::*Limit>
+void WriteLimit(std::string_view key, const Network& net, TrailerLines& lines) {
+    const std::optional<float>& limit = net.limits.*Limit;
+    if (!limit) return;
+    std::array<char, 32> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), *limit);
+    lines.Line(key, std::string_view(digits.data(), result.ptr));
+}
+template <std::optional<float> DesignLimits::*Limit>
+void ReadLimit(std::string_view value, Network& net) {
+    net.limits.*Limit = RealFromToken(value);
+}
+
+void WriteMinPressureHead(const Network& net, TrailerLines& lines) {
+    WriteLimit<&DesignLimits::minPressureHead>("min-pressure-head", net, lines);
+}
+void WriteMaxPressureHead(const Network& net, TrailerLines& lines) {
+    WriteLimit<&DesignLimits::maxPressureHead>("max-pressure-head", net, lines);
+}
+void WriteMaxVelocity(const Network& net, TrailerLines& lines) {
+    WriteLimit<&DesignLimits::maxVelocity>("max-velocity", net, lines);
+}
+
 // Every key of the trailer: the lines it writes (none for a default) and how one
 // of them is read. A new setting is one entry here.
 struct TrailerKey {
@@ -97,6 +123,11 @@ constexpr std::array kTrailerKeys{
     TrailerKey{"lengths", WriteLengths, ReadLengths},
     TrailerKey{"node-id", WriteNodeIds, ReadNodeId},
     TrailerKey{"pipe-id", WritePipeIds, ReadPipeId},
+    TrailerKey{"min-pressure-head", WriteMinPressureHead,
+               ReadLimit<&DesignLimits::minPressureHead>},
+    TrailerKey{"max-pressure-head", WriteMaxPressureHead,
+               ReadLimit<&DesignLimits::maxPressureHead>},
+    TrailerKey{"max-velocity", WriteMaxVelocity, ReadLimit<&DesignLimits::maxVelocity>},
 };
 
 // One line at a time, CR LF or LF.
@@ -145,6 +176,7 @@ std::string DesignTrailerText(const Network& net) {
 void ReadDesignTrailer(std::string_view rest, Network& net) {
     net.pipeLengths = PipeLengths::FromPlan;
     net.ids = ItemIds{};
+    net.limits = DesignLimits{};
     const std::size_t start = rest.find_first_not_of(" ,\r\n");
     if (start == std::string_view::npos || !rest.substr(start).starts_with(kMarker)) return;
     LineScanner lines(rest.substr(start));

@@ -1,12 +1,15 @@
 #pragma once
 // The one optional block after everything else a design file holds: what later
-// versions keep with a design (the pipe-length setting, the items' IDs), as keyed
+// versions keep with a design (the pipe-length setting, the items' IDs, the
+// design limits that are set), as keyed
 // lines between a marker with the trailer's version and an end line:
 //
 //   PNA TRAILER 1
 //   lengths as-entered
 //   node-id 1 R1
 //   pipe-id 3 P-3
+//   min-pressure-head 20
+//   max-velocity 2.5
 //   END TRAILER
 //
 // A design with none of it has no trailer, so its file is what earlier versions

@@ -13,4 +13,11 @@ inline std::string CutAndPadded(std::string_view text, size_t width) {
     return fitted;
 }
 
+// The text without the blanks at both ends.
+inline std::string_view Stripped(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace pna

@@ -3,36 +3,40 @@
 #include <cstdlib>
 
 #include "format/decimal_digits.hpp"
+#include "format/number_layouts.hpp"
 
 namespace pna {
 namespace {
 
 constexpr int kFreeFormDigits = 7;
 
-char SignCharacter(const DecimalDigits& value) {
-    return value.negative ? '-' : ' ';
+std::string FreeForm(const DecimalDigits& value) {
+    if (value.IsZero()) return "0";
+    return TakesFixedLayout(value) ? FixedLayout(value) : ExponentLayout(value);
 }
 
-// Fixed form while the digits stay within 7 places of the point, else the
-// exponent form with at least two exponent digits.
-std::string FreeForm(const DecimalDigits& value) {
+}  // namespace
+
+std::string FixedLayout(const DecimalDigits& value) {
     if (value.IsZero()) return "0";
     const int count = static_cast<int>(value.digits.size());
     const int lastPower = value.point - count;
     std::string text;
-    if (std::abs(lastPower) <= kFreeFormDigits && value.point <= kFreeFormDigits) {
-        if (lastPower >= 0) {
-            text.append(value.digits).append(lastPower, '0');
-        } else if (value.point > 0) {
-            text.append(value.digits, 0, value.point).append(1, '.');
-            text.append(value.digits, value.point);
-        } else {
-            text.append(1, '.').append(-value.point, '0').append(value.digits);
-        }
-        return text;
+    if (lastPower >= 0) {
+        text.append(value.digits).append(lastPower, '0');
+    } else if (value.point > 0) {
+        text.append(value.digits, 0, value.point).append(1, '.');
+        text.append(value.digits, value.point);
+    } else {
+        text.append(1, '.').append(-value.point, '0').append(value.digits);
     }
-    text.append(1, value.digits[0]);
-    if (count > 1) text.append(1, '.').append(value.digits, 1);
+    return text;
+}
+
+std::string ExponentLayout(const DecimalDigits& value) {
+    if (value.IsZero()) return "0";
+    std::string text(1, value.digits[0]);
+    if (value.digits.size() > 1) text.append(1, '.').append(value.digits, 1);
     const int exponent = value.point - 1;
     const std::string exponentDigits = std::to_string(std::abs(exponent));
     text.append(exponent < 0 ? "E-" : "E+");
@@ -40,7 +44,10 @@ std::string FreeForm(const DecimalDigits& value) {
     return text.append(exponentDigits);
 }
 
-}  // namespace
+bool TakesFixedLayout(const DecimalDigits& value) {
+    const int lastPower = value.point - static_cast<int>(value.digits.size());
+    return std::abs(lastPower) <= kFreeFormDigits && value.point <= kFreeFormDigits;
+}
 
 std::string NumberText(int16_t value) {
     const DecimalDigits digits = DigitsOf(value);

@@ -23,10 +23,10 @@ void InitialInformationForm(App& app) {
     // command with nothing changed.
     std::string engineer = TextFromSlot(form.values[1]);
     std::string project = TextFromSlot(form.values[2]);
-    const int16_t pipes = IntegerFromSlot(form.values[3]);
-    const int16_t nodes = IntegerFromSlot(form.values[4]);
-    const int16_t loops = IntegerFromSlot(form.values[5]);
-    const float head = SingleFromSlot(form.values[6]);
+    const int16_t pipes = IntegerFromSlot(form.values[3], net.pipeCount);
+    const int16_t nodes = IntegerFromSlot(form.values[4], net.nodeCount);
+    const int16_t loops = IntegerFromSlot(form.values[5], net.loopCount);
+    const float head = SingleFromSlot(form.values[6], referenceNode.pressureHead);
     net.engineerName = std::move(engineer);
     net.projectName = std::move(project);
     net.pipeCount = pipes;

@@ -23,12 +23,13 @@ bool RunItemForm(App& app, FormRecord& form);
 // count is 0.
 bool NoInitialInformation(App& app, int count);
 
-// A slot read back into a number of its kind.
+// A slot read back into a number of its kind; a field left as it opened keeps
+// the number whole.
 inline void ReadSlot(std::string_view slot, int16_t& number) {
-    number = IntegerFromSlot(slot);
+    number = IntegerFromSlot(slot, number);
 }
 inline void ReadSlot(std::string_view slot, float& number) {
-    number = SingleFromSlot(slot);
+    number = SingleFromSlot(slot, number);
 }
 
 // A field of a form that edits one record: its label and the number it shows.

@@ -46,7 +46,7 @@ void RunLoopEntries(App& app, int loopNumber, Loop& loop, int first, int last) {
     // Read every field before storing any (an out-of-range number ends the command).
     float entered[LoopFieldsPerForm] = {};
     for (int k = first; k <= last; ++k)
-        entered[k - first] = SingleFromSlot(form.values[k - first + 1]);
+        entered[k - first] = SingleFromSlot(form.values[k - first + 1], loop.entries[k]);
     for (int k = first; k <= last; ++k)
         loop.entries[k] = entered[k - first];
 }

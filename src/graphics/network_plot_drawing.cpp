@@ -15,6 +15,7 @@ constexpr int kTitleColor = 1;
 constexpr int kBackgroundColor = 3;
 constexpr int kNodeColor = 5;
 constexpr int kPipeColor = 10;
+constexpr int kWarningColor = 12;      // light red: a result outside the design limits
 constexpr float kNodeRadiusShare = 5;  // the circle's radius: the X margin over this
 
 void WriteLabel(GraphicsScreen& screen, TextCell cell, const std::string& text) {
@@ -36,8 +37,9 @@ void DrawNodes(const Network& net, const PlotWindow& window, GraphicsScreen& scr
     const float radius = ToSingle(double{window.dx} / kNodeRadiusShare);
     for (int n = 1; n <= net.nodeCount; ++n) {
         const Node& node = net.nodes[n];
-        screen.Circle(node.x, node.y, radius, kNodeColor);
-        screen.SetForeground(kNodeColor);
+        const int color = NodeBreach(net, n) == LimitBreach::None ? kNodeColor : kWarningColor;
+        screen.Circle(node.x, node.y, radius, color);
+        screen.SetForeground(color);
         WriteLabel(screen, TextCellOf(window, node.x, node.y), ItemLabel('N', n));
     }
 }
@@ -47,8 +49,9 @@ void DrawPipes(const Network& net, const PlotWindow& window, GraphicsScreen& scr
         const Pipe& pipe = net.pipes[p];
         const Node& from = net.nodes[pipe.fromNode];
         const Node& to = net.nodes[pipe.toNode];
-        screen.Line(from.x, from.y, to.x, to.y, kPipeColor);
-        screen.SetForeground(kPipeColor);
+        const int color = PipeBreach(net, p) == LimitBreach::None ? kPipeColor : kWarningColor;
+        screen.Line(from.x, from.y, to.x, to.y, color);
+        screen.SetForeground(color);
         const float midX = ToSingle((double{from.x} + to.x) / 2);
         const float midY = ToSingle((double{from.y} + to.y) / 2);
         WriteLabel(screen, TextCellOf(window, midX, midY), ItemLabel('P', p));

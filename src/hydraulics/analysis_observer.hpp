@@ -4,6 +4,10 @@
 // the ends of each stage. The screen draws its progress lines from these; a run
 // without a screen ignores them. Every event has an empty default.
 
+#include <span>
+
+#include "model/iteration_table.hpp"
+
 namespace pna {
 
 // One Hardy Cross pass: its number, the tolerance its correction was tested
@@ -29,6 +33,17 @@ struct WalkStep {
     float unaccounted = 0;
 };
 
+// One loop's correction within a pass: its entries, the two sums as stored
+// (the derivative sum is 1.85 times the sum of h/Q) and the correction dq.
+struct LoopDetail {
+    int pass = 0;
+    int loop = 0;
+    std::span<const LoopEntryDetail> entries;
+    float headSum = 0;
+    float derivativeSum = 0;
+    double correction = 0;
+};
+
 struct SolveSummary;
 
 class AnalysisObserver {
@@ -42,6 +57,10 @@ class AnalysisObserver {
     // `last` (the flows balance, head losses and heads follow).
     virtual void FlowsStarted() {}
     virtual void PassDone(const PassReport& pass) {}
+    // Whether to hear every loop's correction (before its pass is done); the
+    // solver then takes its exact path for the whole run.
+    virtual bool WantsLoopDetail() const { return false; }
+    virtual void LoopCorrected(const LoopDetail& loop) {}
     virtual void FlowsBalanced(const PassReport& last) {}
     // The node heads: one sweep is done.
     virtual void HeadSweepDone(const HeadSweep& sweep) {}

@@ -69,9 +69,11 @@ struct SharedPower {
     }
 };
 
-// Sees every stored partial sum; the solver's trace sees nothing.
+// Sees every stored partial sum and each entry's terms (the head term and
+// K |Q|^0.85) by its place in the loop; the solver's trace sees nothing.
 struct NoTrace {
     void Sums(float, float) {}
+    void Terms(std::size_t, double, double) {}
 };
 
 // Corrects the flows of one loop and returns its correction dq. The powers are
@@ -98,6 +100,7 @@ double CorrectLoop(std::span<const LoopPipe> loop, const PipeValues& resistance,
         if (current == 0) continue;
         const double k = resistance[loop[i].pipe];
         const double sign = (current < 0) != loop[i].against ? -1.0 : 1.0;
+        trace.Terms(i, sign * k * powers[i].full, k * powers[i].derivative);
         head = ToSingle(head + sign * k * powers[i].full);
         derivative = ToSingle(derivative + FlowExponent * k * powers[i].derivative);
         trace.Sums(head, derivative);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/checked_table.hpp"
+#include "model/design_limits.hpp"
 
 namespace pna {
 
@@ -87,9 +88,14 @@ struct Network {
     UnitState units;
     PipeLengths pipeLengths = PipeLengths::FromPlan;
     ItemIds ids;
+    DesignLimits limits;  // none set: no result is checked
 
     bool operator==(const Network&) const = default;
 };
+
+// A digest of everything a solve reads (counts, units, loops, the pipes' and nodes'
+// entered values), none of its results: equal digests, the same solve.
+uint64_t InputFingerprint(const Network& net);
 
 // The pipe a loop entry names: its magnitude rounded half to even; 0 names no pipe.
 inline int LoopEntryPipe(float entry);

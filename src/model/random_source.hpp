@@ -7,6 +7,10 @@ namespace pna {
 
 class RandomSource {
   public:
+    RandomSource() = default;
+    // Another sequence for each seed (a search's islands each draw their own).
+    explicit RandomSource(uint64_t seed) : state_(seed) {}
+
     // The next number of the sequence, 0 <= r < 1.
     double Next() {
         // splitmix64: portable, so every build repeats the same walks.

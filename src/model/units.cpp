@@ -75,6 +75,7 @@ bool ConvertUnits(Network& net, const std::string& oldSystem, const std::string&
     if (factors == nullptr) return false;
     ConvertPipes(net, *factors);
     ConvertNodes(net, *factors);
+    ScaleLimits(net.limits, factors->length);
     return true;
 }
 

@@ -20,7 +20,8 @@ void ResetUnitConstants(Network& net);
 void SetUnitSystem(Network& net, std::string_view system);
 
 // Multiplies every stored quantity of pipes 1..pipeCount and nodes 1..nodeCount by
-// the factors of the change; the same system, or no system before, converts nothing.
+// the factors of the change, the design limits too; the same system, or no system
+// before, converts nothing.
 // Returns whether anything was converted. A product beyond the float range -> code 6.
 bool ConvertUnits(Network& net, const std::string& oldSystem, const std::string& newSystem);
 

@@ -101,6 +101,14 @@ std::string NumberItem(float value) {
     return NumberText(value) + " ";
 }
 
+// The flow with two decimals; a flow that two decimals show as zero, with four
+// significant digits and its exponent, so that no flow reads as none.
+std::string FlowText(float flow) {
+    const std::string decimals = FormatByTemplate(" ####.## ", {flow});
+    if (flow == 0 || decimals.find_first_of("123456789") != std::string::npos) return decimals;
+    return FormatByTemplate(" ##.###^^^^ ", {flow});
+}
+
 void WriteAt(Console& console, Place at, const std::string& text) {
     console.Locate(at.row, at.col);
     console.Print(text);
@@ -185,9 +193,7 @@ void DrawLoopPipe(App& app, int place, int loop, int k) {
     const Pipe& pipe = app.net.pipes[p];
     Console& console = app.tk.console();
     WriteAt(console, at.label, "Pipe " + NumberItem(static_cast<int16_t>(p)));
-    WriteAt(
-        console, at.flow,
-        FormatByTemplate(" ####.## ", {pipe.calculatedFlow}) + app.net.units.flowUnitLabel + " ");
+    WriteAt(console, at.flow, FlowText(pipe.calculatedFlow) + app.net.units.flowUnitLabel + " ");
     console.Color(kArrowFore, kBack);
     WriteGlyph(console, entry > 0 ? at.arrowPositive : at.arrowOther);
     console.Color(kTextFore, kBack);

@@ -26,6 +26,12 @@ std::string FloatField(float value) {
     return std::string(digits.data(), result.ptr);
 }
 
+std::string DoubleField(double value) {
+    std::array<char, 32> digits{};  // the longest double text is 24 characters
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    return std::string(digits.data(), result.ptr);
+}
+
 std::string TitleWithUnit(std::string_view name, std::string_view unit) {
     std::string title(name);
     if (!unit.empty()) title.append(" (").append(unit).append(")");

@@ -13,6 +13,8 @@ namespace pna {
 std::string CsvField(std::string_view text);
 // The shortest text that reads back as the same float ("2.5", "1e-05").
 std::string FloatField(float value);
+// The same for a double, for quantities worked out from the stored floats.
+std::string DoubleField(double value);
 // A quantity's column title with its unit: "Length (Feet)"; just the name
 // while no unit system gives the unit a label.
 std::string TitleWithUnit(std::string_view name, std::string_view unit);

@@ -34,6 +34,7 @@ void WriteFlowDataCsv(const Network& net, std::ostream& out) {
         TitleWithUnit("Calculated Flow", units.flowUnitLabel),
         TitleWithUnit("Assumed Flow", units.flowUnitLabel),
         TitleWithUnit("Headloss", units.lengthUnitLabel),
+        TitleWithUnit("Velocity", VelocityUnitLabel(units)),
     };
     WriteCsvRecord(out, header);
     for (const FlowDataRow& row : table.rows) {
@@ -43,6 +44,7 @@ void WriteFlowDataCsv(const Network& net, std::ostream& out) {
             std::to_string(pipe.toNode),  FloatField(pipe.diameter),
             FloatField(pipe.length),      FloatField(pipe.calculatedFlow),
             FloatField(pipe.assumedFlow), FloatField(pipe.headLoss),
+            DoubleField(row.velocity),
         };
         WriteCsvRecord(out, record);
     }
@@ -57,6 +59,7 @@ void WriteNodeDataCsv(const Network& net, std::ostream& out) {
         TitleWithUnit("Press Head", length),
         TitleWithUnit("Total Head", length),
         "Connected Pipes",
+        TitleWithUnit("Pressure", PressureUnitLabel(table.units)),
     };
     WriteCsvRecord(out, header);
     for (const NodeDataRow& row : table.rows) {
@@ -64,6 +67,7 @@ void WriteNodeDataCsv(const Network& net, std::ostream& out) {
         const std::string record[] = {
             std::to_string(row.number), FloatField(node.elevation), FloatField(node.pressureHead),
             FloatField(node.totalHead), PipeList(row.pipes),
+            DoubleField(row.pressure),
         };
         WriteCsvRecord(out, record);
     }

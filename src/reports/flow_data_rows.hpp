@@ -15,6 +15,8 @@ namespace pna {
 struct FlowDataRow {
     int16_t number = 0;
     Pipe pipe;
+    double velocity = 0;  // of the calculated flow, in ft/s or m/s
+    LimitBreach breach = LimitBreach::None;
 };
 
 struct FlowDataTable {

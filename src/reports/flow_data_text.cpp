@@ -60,6 +60,7 @@ void WriteFlowDataReport(const Network& net, LineSink& out, const PagingPolicy& 
         out.Text(
             rowTemplate.Format({row.number, pipe.fromNode, pipe.toNode, pipe.diameter, pipe.length,
                                 pipe.calculatedFlow, pipe.assumedFlow, pipe.headLoss}));
+        if (row.breach != LimitBreach::None) out.Text(BreachMark(row.breach));
         out.EndLine();
         pages.AfterRow(row.number);
     }

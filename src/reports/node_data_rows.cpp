@@ -8,7 +8,8 @@ NodeDataTable NodeDataRows(const Network& net) {
     NodeDataTable table{net.engineerName, net.projectName, net.units, {}};
     CheckedTable<int, MaxPipes> pipes;
     for (int n = 1; n <= net.nodeCount; ++n) {
-        NodeDataRow row{static_cast<int16_t>(n), net.nodes[n], {}};
+        NodeDataRow row{static_cast<int16_t>(n), net.nodes[n], {}, NodePressure(net, n),
+                        NodeBreach(net, n)};
         const int count = PipesAtNode(net, n, pipes);
         for (int i = 1; i <= count; ++i)
             row.pipes.push_back(static_cast<int16_t>(pipes[i]));

@@ -17,6 +17,8 @@ struct NodeDataRow {
     int16_t number = 0;
     Node node;
     std::vector<int16_t> pipes;  // PipesAtNode: ascending, each once
+    double pressure = 0;         // of the pressure head, in psi or kPa
+    LimitBreach breach = LimitBreach::None;
 };
 
 struct NodeDataTable {

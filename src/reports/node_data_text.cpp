@@ -65,6 +65,7 @@ void WriteNodeDataReport(const Network& net, LineSink& out, const PagingPolicy& 
             rowTemplate.Format({row.number, node.elevation, node.pressureHead, node.totalHead}));
         out.Text("   |");
         WriteConnectedPipes(row, pipeTemplate, out);
+        if (row.breach != LimitBreach::None) out.Text(BreachMark(row.breach));
         out.EndLine();
         pages.AfterRow(row.number);
     }

@@ -10,6 +10,7 @@
 #include "shell/run_time_error_report.hpp"
 #include "ui/main_screen.hpp"
 #include "ui/menu_table.hpp"
+#include "ui/status_line.hpp"
 
 namespace pna {
 
@@ -86,6 +87,9 @@ void DispatchCommand(App& app) {
     if (disableBar) app.menus.DisableMenuBar();
     if (auto command = FindCommand(menu, item)) command(app);
     if (disableBar) app.menus.EnableMenuBar();
+    // A command may change what the line shows without repainting the screen
+    // (a retrieve names its file after the repaint).
+    app.tk.terminal().ShowStatusLine(StatusLineText(app));
 }
 
 }  // namespace pna

@@ -8,6 +8,7 @@
 #include "calculate/clear_data.hpp"
 #include "calculate/design_routines.hpp"
 #include "calculate/routines_commands.hpp"
+#include "calculate/size_pipes.hpp"
 #include "files/design_commands.hpp"
 #include "forms/all_item_forms.hpp"
 #include "forms/initial_information_form.hpp"
@@ -15,6 +16,7 @@
 #include "output/assumptions_report.hpp"
 #include "output/flow_data_report.hpp"
 #include "output/graphic_loop.hpp"
+#include "output/iteration_table_report.hpp"
 #include "output/network_plot.hpp"
 #include "output/node_balance_report.hpp"
 #include "output/node_data_report.hpp"
@@ -22,6 +24,7 @@
 #include "shell/shell_commands.hpp"
 #include "shell/start_new_design.hpp"
 #include "ui/choose_units.hpp"
+#include "ui/design_limits_form.hpp"
 #include "ui/menu_table.hpp"
 #include "ui/online_help.hpp"
 

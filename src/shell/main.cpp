@@ -15,6 +15,7 @@
 #include "model/exit_cleanup.hpp"
 #include "printer/spooler_printer.hpp"
 #include "shell/command_loop.hpp"
+#include "shell/data_directory.hpp"
 #include "shell/terminal_check.hpp"
 #include "toolkit/curses_graphics_display.hpp"
 #include "toolkit/curses_terminal.hpp"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         pna::App app(terminal, display, printer, clock);
         std::error_code error;
         app.startDirectory = std::filesystem::current_path(error).string();
-        app.installDirectory = ProgramDirectory();
+        app.installDirectory = pna::DataDirectory(ProgramDirectory());
         try {
             pna::StartUp(app);
             pna::CommandLoop(app);

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -222,6 +223,7 @@ void CursesTerminal::HandleResize() {
         resizeterm(size.ws_row, size.ws_col);
     clear();
     everShown_ = false;
+    statusShown_ = false;
     if (Fits()) {
         Present(wanted_);
     } else {
@@ -250,6 +252,22 @@ void CursesTerminal::DrawCell(int row, int col, const Cell& cell) {
     }
 }
 
+void CursesTerminal::ShowStatusLine(std::string_view text) {
+    status_ = text;  // drawn again even when unchanged: a picture may have covered it
+    statusShown_ = false;
+}
+
+// Row 26 in reverse video, only in a terminal taller than the screen.
+void CursesTerminal::DrawStatusLine() {
+    statusShown_ = true;
+    if (LINES <= CellScreen::Rows) return;
+    std::string line = status_;
+    line.resize(CellScreen::Cols, ' ');
+    attrset(A_REVERSE);
+    mvaddnstr(CellScreen::Rows, 0, line.c_str(), std::min(COLS, CellScreen::Cols));
+    attrset(A_NORMAL);
+}
+
 void CursesTerminal::Present(const CellScreen& screen) {
     wanted_ = screen;
     if (!Fits()) {
@@ -266,6 +284,7 @@ void CursesTerminal::Present(const CellScreen& screen) {
         }
     }
     everShown_ = true;
+    if (!statusShown_) DrawStatusLine();
     if (screen.cursor.visible) {
         curs_set(1);
         move(screen.cursor.row - 1, screen.cursor.col - 1);

@@ -3,6 +3,7 @@
 // top left of the terminal and reads keys and the mouse.
 
 #include <optional>
+#include <string>
 
 #include "toolkit/cell_screen.hpp"
 #include "toolkit/function_keys.hpp"
@@ -26,6 +27,7 @@ class CursesTerminal : public Terminal {
     InputEvent WaitEvent() override;
     std::optional<InputEvent> PollEvent() override;
     void Beep() override;
+    void ShowStatusLine(std::string_view text) override;
 
   private:
     // How long the rest of a held escape sequence or UTF-8 character may take.
@@ -43,11 +45,14 @@ class CursesTerminal : public Terminal {
     void ShowSizeNotice();
     void HandleResize();
     void DrawCell(int row, int col, const Cell& cell);
+    void DrawStatusLine();
     int ColorPair(int fore, int back) const;
 
     CellScreen wanted_;  // what the program last presented
     CellScreen shown_;   // what the terminal shows
     bool everShown_ = false;
+    std::string status_;
+    bool statusShown_ = false;
     bool utf8_ = false;
     bool colors_ = false;
     bool brightColors_ = false;

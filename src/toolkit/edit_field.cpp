@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/field_view.hpp"
 #include "toolkit/keys.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -81,9 +82,8 @@ const EditField* Toolkit::FieldAt(int window, int row, int col) const {
 void Toolkit::DrawField(const EditField& field) {
     const Window* window = Current();
     if (!window || window->handle != field.window) return;
-    std::string shown =
-        field.text.substr(std::min<size_t>(field.scroll, field.text.size()), field.visibleLength);
-    shown.resize(field.visibleLength, ' ');
+    const std::string shown = FieldView(field.text, static_cast<size_t>(field.scroll),
+                                        static_cast<size_t>(field.visibleLength));
     PutInWindow(*window, field.row, field.col, shown, field.fore, field.back);
 }
 

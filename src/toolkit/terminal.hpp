@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "toolkit/cell_screen.hpp"
 
@@ -39,6 +40,9 @@ class Terminal {
     virtual std::optional<InputEvent> PollEvent() = 0;
     // Sounds the bell.
     virtual void Beep() = 0;
+    // The line under the 80 x 25 screen, where the terminal has rows to spare;
+    // nothing where it has none. Kept until the next call.
+    virtual void ShowStatusLine(std::string_view text) {}
 };
 
 }  // namespace pna

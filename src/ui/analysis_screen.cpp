@@ -69,6 +69,7 @@ void AnalysisScreen::CheckPassed() {
 }
 
 void AnalysisScreen::FlowsStarted() {
+    app_.iterations.FlowsStarted();
     lastPassShown_ = false;
     Console& console = app_.tk.console();
     console.Locate(12, 20);
@@ -76,7 +77,12 @@ void AnalysisScreen::FlowsStarted() {
     if (ProgressDue()) Show();
 }
 
+void AnalysisScreen::LoopCorrected(const LoopDetail& loop) {
+    app_.iterations.LoopCorrected(loop);
+}
+
 void AnalysisScreen::PassDone(const PassReport& pass) {
+    app_.iterations.PassDone(pass);
     lastPassShown_ = stepMode_ || ProgressDue();
     if (lastPassShown_) WritePass(pass);
     if (stepMode_) {
@@ -86,6 +92,7 @@ void AnalysisScreen::PassDone(const PassReport& pass) {
 }
 
 void AnalysisScreen::FlowsBalanced(const PassReport& last) {
+    app_.iterations.FlowsBalanced(last);
     if (!lastPassShown_) WritePass(last);
     RedrawMainScreen(app_);
 }
@@ -102,7 +109,9 @@ void AnalysisScreen::HeadSweepDone(const HeadSweep&) {
     if (ProgressDue()) Show();
 }
 
-void AnalysisScreen::SolveDone(const SolveSummary&) {
+void AnalysisScreen::SolveDone(const SolveSummary& summary) {
+    app_.run.lastSolve = summary;
+    app_.run.lastSolveInputs = InputFingerprint(app_.net);
     RedrawMainScreen(app_);
 }
 

@@ -30,6 +30,9 @@ class AnalysisScreen : public AnalysisObserver, public FindingAnswerer {
     void FlowsStarted() override;
     void PassDone(const PassReport& pass) override;
     void FlowsBalanced(const PassReport& last) override;
+    // Every loop's detail goes to the iteration table of app.iterations.
+    bool WantsLoopDetail() const override { return true; }
+    void LoopCorrected(const LoopDetail& loop) override;
     void HeadSweepDone(const HeadSweep& sweep) override;
     void SolveDone(const SolveSummary& summary) override;
     void WalkStepTaken(const WalkStep& step) override;

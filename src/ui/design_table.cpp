@@ -6,9 +6,10 @@
 #include <algorithm>
 
 #include "format/fixed_width.hpp"
-#include "format/number_text.hpp"
 #include "model/checked_math.hpp"
+#include "toolkit/field_view.hpp"
 #include "toolkit/text_colors.hpp"
+#include "ui/form_values.hpp"
 #include "ui/main_screen.hpp"
 #include "ui/number_from_text.hpp"
 
@@ -31,6 +32,9 @@ struct ValueColumn {
 };
 constexpr std::array<ValueColumn, 3> kColumns{{{52, 7}, {60, 7}, {68, 5}}};
 constexpr int kValueAreaWidth = 21;  // columns 52 to 72
+// A field scrolls through what is typed past its width, as far as the longest
+// number text and one more.
+constexpr int kTypedLength = 14;
 
 enum TableButton : int { kNone = 0, kCalculate = 1, kContinue = 2, kCancel = 3, kScrollBar = 4 };
 constexpr int kNormal = 1;
@@ -207,8 +211,8 @@ void DesignTableEditor::MoveBy(int rows) {
     OpenFields();
 }
 
-// A field left as it was opened keeps its value whole: its text shows only as
-// many characters as the field is wide, which would read back as another number.
+// A field left as it was opened keeps its value whole: its text need not
+// carry every bit of the value.
 void DesignTableEditor::StoreCurrentRow() {
     DesignRow& row = Row(current_);
     for (size_t k = 0; k < kColumns.size(); ++k) {
@@ -229,8 +233,9 @@ void DesignTableEditor::DrawRows() {
         tk_.SetWindowTextColors(Yellow, Cyan);
         for (size_t k = 0; k < kColumns.size(); ++k) {
             tk_.WindowLocate(windowRow, kColumns[k].col);
+            const size_t width = static_cast<size_t>(kColumns[k].width);
             tk_.WindowPrint(PrintMode::AtCursor,
-                            CutAndPadded(NumberText(row.values[k]), kColumns[k].width));
+                            FieldView(FieldText(row.values[k], width), 0, width));
         }
     }
     tk_.SetWindowTextColors(Black, White);
@@ -240,11 +245,9 @@ void DesignTableEditor::OpenFields() {
     const DesignRow& row = Row(current_);
     for (size_t k = 0; k < kColumns.size(); ++k) {
         const auto [col, width] = kColumns[k];
-        // One column short of the field, so that the cursor after the text leaves
-        // its head on view and a key typed there finds room.
-        openedText_[k] = NumberText(row.values[k]).substr(0, static_cast<size_t>(width - 1));
+        openedText_[k] = FieldText(row.values[k], static_cast<size_t>(width));
         tk_.OpenEditField(static_cast<int>(k) + 1, openedText_[k], screenRow_ + kHeaderRows, col,
-                          {width, width}, {Yellow, Blue});
+                          {width, kTypedLength}, {Yellow, Blue});
     }
 }
 

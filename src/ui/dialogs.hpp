@@ -16,7 +16,7 @@ struct FormRecord {
     std::string title;                   // shown as 55 characters, blank-padded
     int16_t fieldCount = 0;              // 0 to 10
     std::array<std::string, 12> labels;  // slots 1-11, shown as 30 characters
-    std::array<std::string, 11> values;  // slots 1-10, 9 characters after a run
+    std::array<std::string, 11> values;  // slots 1-10, at least 9 characters after a run
 };
 
 enum class FormResult : int {

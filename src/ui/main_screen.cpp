@@ -4,6 +4,7 @@
 
 #include "toolkit/cp437.hpp"
 #include "ui/menu_table.hpp"
+#include "ui/status_line.hpp"
 
 namespace pna {
 
@@ -43,6 +44,7 @@ void RedrawMainScreen(App& app) {
     PaintBackground(app.tk.console());
     app.menus.ShowMenuBar();
     app.tk.ShowMouse();
+    app.tk.terminal().ShowStatusLine(StatusLineText(app));
 }
 
 }  // namespace pna

@@ -21,12 +21,6 @@ enum FormButton : int { kNone = 0, kContinue = 1, kCancel = 2, kHelp = 3 };
 constexpr int kNormal = 1;
 constexpr int kHighlighted = 2;
 
-std::string_view Stripped(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void OpenForm(Toolkit& tk, const FormRecord& form) {
     const int n = form.fieldCount;
     tk.OpenWindow(kWindow, {8, 5, n + 11, 75});
@@ -111,9 +105,14 @@ int HandleEvent(Toolkit& tk, FormCursor& cursor) {
     }
 }
 
+// A typed text longer than a slot is kept whole: its head alone would read as
+// another number.
 void ReadBack(Toolkit& tk, FormRecord& form) {
-    for (int i = 1; i <= form.fieldCount; ++i)
-        form.values[i] = CutAndPadded(tk.EditFieldText(i), kSlotLength);
+    for (int i = 1; i <= form.fieldCount; ++i) {
+        std::string text = tk.EditFieldText(i);
+        if (text.size() < kSlotLength) text.resize(kSlotLength, ' ');
+        form.values[i] = std::move(text);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "batch/batch_run.hpp"
 #include "batch/unattended_analysis.hpp"
+#include "model/design_limits.hpp"
 #include "support/csv_reader.hpp"
 #include "support/design_reader.hpp"
 #include "support/temp_dir.hpp"
@@ -49,7 +50,8 @@ CsvFiles RunCsv(const std::string& design, const TempDir& out) {
     options.outputDirectory = out.path().string();
     options.csv = true;
     std::ostringstream diagnostics;
-    EXPECT_EQ(RunBatch(options, diagnostics), 0) << diagnostics.str();
+    std::ostringstream results;
+    EXPECT_EQ(RunBatch(options, diagnostics, results), 0) << diagnostics.str();
     const std::string name = std::filesystem::path(design).stem().string();
     EXPECT_EQ(out.Names(), (std::vector<std::string>{name + "-flow.csv", name + "-node.csv"}));
     return {ReadCsv(FileBytes(out / (name + "-flow.csv"))),
@@ -67,12 +69,14 @@ TEST(BatchCsv, FlowDataReadsBackAsTheStoredFloats) {
         ASSERT_EQ(records.size(), static_cast<std::size_t>(net.pipeCount) + 1) << design;
         EXPECT_EQ(records[0], (Record{"Pipe", "From Node", "To Node", "Diameter (" + d + ")",
                                       "Length (" + l + ")", "Calculated Flow (" + q + ")",
-                                      "Assumed Flow (" + q + ")", "Headloss (" + l + ")"}));
+                                      "Assumed Flow (" + q + ")", "Headloss (" + l + ")",
+                                      std::string("Velocity (") + VelocityUnitLabel(net.units) +
+                                          ")"}));
         for (int p = 1; p <= net.pipeCount; ++p) {
             SCOPED_TRACE(design + " pipe " + std::to_string(p));
             const Record& r = records[p];
             const Pipe& pipe = net.pipes[p];
-            ASSERT_EQ(r.size(), 8u);
+            ASSERT_EQ(r.size(), 9u);
             EXPECT_EQ(IntegerOf(r[0]), p);
             EXPECT_EQ(IntegerOf(r[1]), pipe.fromNode);
             EXPECT_EQ(IntegerOf(r[2]), pipe.toNode);
@@ -81,6 +85,7 @@ TEST(BatchCsv, FlowDataReadsBackAsTheStoredFloats) {
             ExpectSameFloat(r[5], pipe.calculatedFlow);
             ExpectSameFloat(r[6], pipe.assumedFlow);
             ExpectSameFloat(r[7], pipe.headLoss);
+            EXPECT_EQ(std::stod(r[8]), PipeVelocity(net, p));
         }
     }
 }
@@ -93,12 +98,14 @@ TEST(BatchCsv, NodeDataReadsBackAsTheStoredFloatsAndConnectedPipes) {
         const std::string& l = net.units.lengthUnitLabel;
         ASSERT_EQ(records.size(), static_cast<std::size_t>(net.nodeCount) + 1) << design;
         EXPECT_EQ(records[0], (Record{"Node", "Elevation (" + l + ")", "Press Head (" + l + ")",
-                                      "Total Head (" + l + ")", "Connected Pipes"}));
+                                      "Total Head (" + l + ")", "Connected Pipes",
+                                      std::string("Pressure (") + PressureUnitLabel(net.units) +
+                                          ")"}));
         for (int n = 1; n <= net.nodeCount; ++n) {
             SCOPED_TRACE(design + " node " + std::to_string(n));
             const Record& r = records[n];
             const Node& node = net.nodes[n];
-            ASSERT_EQ(r.size(), 5u);
+            ASSERT_EQ(r.size(), 6u);
             EXPECT_EQ(IntegerOf(r[0]), n);
             ExpectSameFloat(r[1], node.elevation);
             ExpectSameFloat(r[2], node.pressureHead);
@@ -111,6 +118,7 @@ TEST(BatchCsv, NodeDataReadsBackAsTheStoredFloatsAndConnectedPipes) {
                 expected += std::to_string(pipes[i]);
             }
             EXPECT_EQ(r[4], expected);
+            EXPECT_EQ(std::stod(r[5]), NodePressure(net, n));
         }
     }
 }

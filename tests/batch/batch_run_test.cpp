@@ -30,12 +30,14 @@ std::string ExamplePath(const std::string& name) {
 struct Outcome {
     int status;
     std::string diagnostics;
+    std::string results;
 };
 
 Outcome RunWith(const BatchOptions& options) {
     std::ostringstream diagnostics;
-    const int status = RunBatch(options, diagnostics);
-    return {status, diagnostics.str()};
+    std::ostringstream results;
+    const int status = RunBatch(options, diagnostics, results);
+    return {status, diagnostics.str(), results.str()};
 }
 
 BatchOptions Options(const std::string& design, const TempDir& out) {
@@ -84,6 +86,60 @@ std::string ChangedExample(const TempDir& dir, const std::function<void(Network&
     const std::string path = dir / "changed.pna";
     SaveDesignFile(path, net);
     return path;
+}
+
+TEST(BatchRun, ResultsOutsideTheLimitsAreNamedAndOnlyStrictFails) {
+    TempDir dir;
+    const std::string design = ChangedExample(dir, [](Network& net) {
+        net.limits.minPressureHead = 1e6f;  // no node reaches it
+        net.limits.maxVelocity = 1e6f;      // every pipe keeps it
+    });
+    const Network solved = ReadDesign(design);
+    BatchOptions options = Options(design, dir);
+    const Outcome lenient = RunWith(options);
+    EXPECT_EQ(lenient.status, 0);
+    std::istringstream lines(lenient.diagnostics);
+    int n = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++n;
+        EXPECT_EQ(line.rfind("pna: " + design + ": outside the design limits: node " +
+                                 std::to_string(n) + ": pressure head ",
+                             0),
+                  0u)
+            << line;
+    }
+    EXPECT_EQ(n, solved.nodeCount);
+    options.strict = true;
+    const Outcome strict = RunWith(options);
+    EXPECT_EQ(strict.status, 3);
+    EXPECT_EQ(strict.diagnostics, lenient.diagnostics);
+    EXPECT_EQ(dir.Names().size(), 3u);  // the design and its two reports, written either way
+}
+
+TEST(BatchRun, LimitsThatEveryResultKeepsSayNothingEvenWhenStrict) {
+    TempDir dir;
+    const std::string design = ChangedExample(dir, [](Network& net) {
+        net.limits = {-1e6f, 1e6f, 1e6f};
+    });
+    BatchOptions options = Options(design, dir);
+    options.strict = true;
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.diagnostics, "");
+}
+
+TEST(BatchRun, TheIterationReportHoldsEveryPassOfTheSolve) {
+    TempDir out;
+    BatchOptions options = Options(ExamplePath("jeppson_3loop"), out);
+    options.flowReport = options.nodeReport = false;
+    options.iterationsReport = true;
+    EXPECT_EQ(RunWith(options).status, 0);
+    ASSERT_EQ(out.Names(), std::vector<std::string>{"jeppson_3loop-iterations.prn"});
+    const std::string bytes = FileBytes(out / "jeppson_3loop-iterations.prn");
+    EXPECT_TRUE(bytes.starts_with("        Iteration Table for Network"));
+    EXPECT_NE(bytes.find("\r\n Pass    1   Loop   1\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n Pass    1   Loop   3\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("left out"), std::string::npos);
 }
 
 TEST(BatchRun, AFindingOrAnUnreadableDesignFailsWithItsWordsAndWritesNothing) {
@@ -193,6 +249,61 @@ TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
               std::string::npos)
         << got.diagnostics;
     EXPECT_EQ(out.Names(), std::vector<std::string>{"taken"});
+}
+
+}  // namespace
+}  // namespace pna
+
+namespace pna {
+namespace {
+
+BatchOptions Sizing(const TempDir& out, float minPressure) {
+    BatchOptions options = Options(ExamplePath("two_loop"), out);
+    options.catalogue = std::string(PNA_DATA_DIR) + "/catalogues/two_loop.csv";
+    options.minPressure = minPressure;
+    options.threads = 2;
+    options.save = out / "sized.pna";
+    return options;
+}
+
+TEST(BatchRun, SizingWritesTheCostTheSizedDesignAndItsReports) {
+    TempDir out;
+    BatchOptions options = Sizing(out, 30);
+    options.exact = true;
+    const Outcome got = RunWith(options);
+    ASSERT_EQ(got.status, 0) << got.diagnostics;
+    EXPECT_TRUE(got.results.starts_with(
+        "least cost (proven) 419000.00, lowest pressure head 30.362 Mtrs at node 6, "))
+        << got.results;
+    EXPECT_NE(got.results.find("\npipe 1 18 in\npipe 2 10 in\n"), std::string::npos);
+    EXPECT_EQ(out.Names(),
+              (std::vector<std::string>{"sized.pna", "two_loop-flow.prn", "two_loop-node.prn"}));
+    const Network sized = ReadDesign(out / "sized.pna");
+    EXPECT_FLOAT_EQ(sized.pipes[1].diameter, 18 * 2.54f);
+    EXPECT_FLOAT_EQ(sized.pipes[8].diameter, 2.54f);
+    EXPECT_NE(FileBytes(out / "two_loop-node.prn").find("   6    165.0000      30.36"),
+              std::string::npos);
+}
+
+TEST(BatchRun, SizingANetworkNoSizeCanServeFailsAndWritesNothing) {
+    TempDir out;
+    const Outcome got = RunWith(Sizing(out, 100));
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.diagnostics, "pna: " + ExamplePath("two_loop") +
+                                   ": no sizes of the catalogue keep every node at 100 Mtrs; the "
+                                   "design is left as it was\n");
+    EXPECT_EQ(out.Names(), std::vector<std::string>{});
+}
+
+TEST(BatchRun, SizingWithAnUnreadableCatalogueFailsNamingIt) {
+    TempDir out;
+    BatchOptions options = Sizing(out, 30);
+    options.catalogue = out / "none.csv";
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_NE(got.diagnostics.find("the catalogue " + options.catalogue + ": cannot read"),
+              std::string::npos)
+        << got.diagnostics;
 }
 
 }  // namespace

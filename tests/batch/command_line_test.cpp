@@ -58,6 +58,62 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
                    o.assumedFlows = true;
                }),
          ""},
+        {{"--batch", "net.pna", "--size", "pipes.csv", "--min-pressure", "30"},
+         A::Batch,
+         Batch("net.pna",
+               [](BatchOptions& o) {
+                   o.catalogue = "pipes.csv";
+                   o.minPressure = 30;
+               }),
+         ""},
+        {{"--batch", "net.pna", "--size=pipes.csv", "--min-pressure=12.5", "--seed", "7",
+          "--evaluations", "500", "--threads", "3", "--exact", "--save", "sized.pna"},
+         A::Batch,
+         Batch("net.pna",
+               [](BatchOptions& o) {
+                   o.catalogue = "pipes.csv";
+                   o.minPressure = 12.5;
+                   o.seed = 7;
+                   o.evaluations = 500;
+                   o.threads = 3;
+                   o.exact = true;
+                   o.save = "sized.pna";
+               }),
+         ""},
+        {{"--batch", "net.pna", "--size", "p.csv"},
+         A::UsageError,
+         {},
+         "--size needs --min-pressure"},
+        {{"--batch", "net.pna", "--seed", "2"}, A::UsageError, {}, "--seed needs --size"},
+        {{"--batch", "net.pna", "--exact"}, A::UsageError, {}, "--exact needs --size"},
+        {{"--size", "p.csv", "--min-pressure", "3"}, A::UsageError, {}, "--size needs --batch"},
+        {{"--batch", "n.pna", "--size", "p.csv", "--min-pressure", "-1"},
+         A::UsageError,
+         {},
+         "--min-pressure takes a head of 0 or more"},
+        {{"--batch", "n.pna", "--size", "p.csv", "--min-pressure", "3", "--threads", "0"},
+         A::UsageError,
+         {},
+         "--threads takes a whole number above 0"},
+        {{"--batch", "n.pna", "--size", "p.csv", "--min-pressure", "3", "--evaluations", "1e4"},
+         A::UsageError,
+         {},
+         "--evaluations takes a whole number above 0"},
+        {{"--batch", "n.pna", "--size", "p.csv", "--min-pressure", "3", "--seed", "x"},
+         A::UsageError,
+         {},
+         "--seed takes a whole number"},
+        {{"--batch", "n.pna", "--size="}, A::UsageError, {}, "--size needs a file name"},
+        {{"--batch", "net.pna", "--report", "iterations,flow", "--strict"},
+         A::Batch,
+         Batch("net.pna",
+               [](BatchOptions& o) {
+                   o.nodeReport = false;
+                   o.iterationsReport = true;
+                   o.strict = true;
+               }),
+         ""},
+        {{"--strict"}, A::UsageError, {}, "--strict needs --batch"},
         {{"--bogus"}, A::UsageError, {}, "unknown option --bogus"},
         {{"--batch", "net.pna", "-x"}, A::UsageError, {}, "unknown option -x"},
         {{"--bogus", "--help"}, A::UsageError, {}, "unknown option --bogus"},
@@ -89,6 +145,15 @@ TEST(CommandLine, EachArgumentListMeansOneAction) {
             EXPECT_EQ(got.batch.csv, c.batch.csv) << shown;
             EXPECT_EQ(got.batch.outputDirectory, c.batch.outputDirectory) << shown;
             EXPECT_EQ(got.batch.assumedFlows, c.batch.assumedFlows) << shown;
+            EXPECT_EQ(got.batch.catalogue, c.batch.catalogue) << shown;
+            EXPECT_EQ(got.batch.minPressure, c.batch.minPressure) << shown;
+            EXPECT_EQ(got.batch.seed, c.batch.seed) << shown;
+            EXPECT_EQ(got.batch.evaluations, c.batch.evaluations) << shown;
+            EXPECT_EQ(got.batch.threads, c.batch.threads) << shown;
+            EXPECT_EQ(got.batch.exact, c.batch.exact) << shown;
+            EXPECT_EQ(got.batch.save, c.batch.save) << shown;
+            EXPECT_EQ(got.batch.iterationsReport, c.batch.iterationsReport) << shown;
+            EXPECT_EQ(got.batch.strict, c.batch.strict) << shown;
         }
         if (c.action == A::UsageError) {
             EXPECT_TRUE(got.error.starts_with(c.errorStart)) << shown << ": " << got.error;

@@ -38,10 +38,12 @@ TEST(DesignTables, PipeRowsCutAndPadTheirNumbers) {
                     .headLoss = 1};
     const DesignTable table = PipeDesignTable.build(net);
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(table.rows[0].label, "  1  " + std::string(" 1  ") + " 123" + "-.5   " + "  " +
+    // A to node too wide for its column shows as "*": its head would be another node.
+    EXPECT_EQ(table.rows[0].label, "  1  " + std::string(" 1  ") + "****" + "-.5   " + "  " +
                                        " 12.5        " + "  " + " 1.25        ");
-    // The from node is padded, never cut; the slope shows its first 13 characters.
-    EXPECT_EQ(table.rows[1].label, "  2  " + std::string("-1234") + " 3  " + " 6.866" + "  " +
+    // The from node is padded, never cut; a flow too long for its column is
+    // rounded to fit, its sign's blank given up before a digit.
+    EXPECT_EQ(table.rows[1].label, "  2  " + std::string("-1234") + " 3  " + "6.8661" + "  " +
                                        " 1           " + "  " + " 33.33333    ");
     EXPECT_EQ(table.rows[0].values, (std::array<float, 3>{1000, 12, 95}));
     EXPECT_EQ(table.header1,
@@ -57,14 +59,16 @@ TEST(DesignTables, APipeOfLengthZeroIsADivisionByZero) {
     EXPECT_EQ(CodeOf([&] { PipeDesignTable.build(net); }), DivisionByZero);
 }
 
-TEST(DesignTables, NodeLocationRowsShowTheFirstNineCharactersOfTheInflow) {
+// An inflow too long for its column shows as a shorter text of the same value:
+// its first nine characters would read as another number.
+TEST(DesignTables, NodeLocationRowsShowAnInflowTooLongRoundedToFit) {
     Network net = English();
     net.nodeCount = 2;
     net.nodes[1] = {.elevation = 10, .inflow = 12345678, .x = 100, .y = 200, .totalHead = 100.5f};
     net.nodes[2] = {.inflow = -2.5f, .totalHead = -1.234567E-05f};
     const DesignTable table = NodeLocationTable.build(net);
     EXPECT_EQ(table.rows[0].label,
-              "  1  " + Blanks(11) + " 1.234568" + Blanks(11) + " 100.5       ");
+              "  1  " + Blanks(11) + " 12345680" + Blanks(11) + " 100.5       ");
     EXPECT_EQ(table.rows[1].label,
               "  2  " + Blanks(11) + "-2.5     " + Blanks(11) + "-1.234567E-05");
     EXPECT_EQ(table.rows[0].values, (std::array<float, 3>{10, 100, 200}));
@@ -115,9 +119,9 @@ TEST(DesignTables, MetricHeadersCarryTheMetricLabels) {
     EXPECT_EQ(PipeDesignTable.build(net).header2,
               " #  From To   (cms)     (Mtrs)        Slope %       (Mtrs)    (cm)    C");
     EXPECT_EQ(NodeLocationTable.build(net).header2,
-              " #            (cms)            Grade (ft)         (Mtrs)  (Mtrs)  (Mtrs)");
+              " #            (cms)            Grade (m)          (Mtrs)  (Mtrs)  (Mtrs)");
     EXPECT_EQ(NodeFlowTable.build(net).header2,
-              " #                             Grade (ft)         (Mtrs)   (cms)   (Mtrs)");
+              " #                             Grade (m)          (Mtrs)   (cms)   (Mtrs)");
 }
 
 TEST(DesignTables, WriteBackStoresTheThreeValuesOfEveryRow) {

@@ -18,6 +18,7 @@ Network ExampleWithTrailer() {
     net.ids.nodes[1] = "R1";
     net.ids.nodes[3] = "J-3";
     net.ids.pipes[4] = "P4";
+    net.limits = {20.0f, {}, 2.5f};
     return net;
 }
 
@@ -27,6 +28,8 @@ constexpr const char* kExampleTrailer =
     "node-id 1 R1\r\n"
     "node-id 3 J-3\r\n"
     "pipe-id 4 P4\r\n"
+    "min-pressure-head 20\r\n"
+    "max-velocity 2.5\r\n"
     "END TRAILER\r\n";
 
 TEST(DesignTrailer, ADesignWithoutNewDataWritesTodaysFile) {
@@ -43,6 +46,22 @@ TEST(DesignTrailer, TheSettingAndTheIdsFollowTheLayoutAndReadBack) {
     ReadDesignFile(DesignFileText(net), back);
     EXPECT_EQ(back.pipeLengths, PipeLengths::AsEntered);
     EXPECT_EQ(back.ids, net.ids);
+    EXPECT_EQ(back.limits, net.limits);
+}
+
+TEST(DesignTrailer, EachLimitAloneMakesATrailerAndReadsBackBitForBit) {
+    const DesignLimits cases[] = {{20.0f, {}, {}}, {{}, 123.456789f, {}}, {{}, {}, 1e-3f}};
+    for (const DesignLimits& limits : cases) {
+        Network net = ExampleNetwork();
+        net.limits = limits;
+        const std::string text = DesignFileText(net);
+        ASSERT_TRUE(text.starts_with(ExampleDesignFile()));
+        EXPECT_NE(DesignTrailerText(net), "");
+        Network back;
+        back.limits = {1.0f, 2.0f, 3.0f};  // nothing of an earlier design's limits stays
+        ReadDesignFile(text, back);
+        EXPECT_EQ(back.limits, limits);
+    }
 }
 
 TEST(DesignTrailer, AFileWithoutOneReadsAsTheDefaults) {
@@ -51,6 +70,7 @@ TEST(DesignTrailer, AFileWithoutOneReadsAsTheDefaults) {
         ReadDesignFile(ExampleDesignFile() + tail, net);
         EXPECT_EQ(net.pipeLengths, PipeLengths::FromPlan) << tail;
         EXPECT_EQ(net.ids, ItemIds{}) << tail;
+        EXPECT_FALSE(net.limits.Any()) << tail;
     }
 }
 
@@ -77,7 +97,9 @@ TEST(DesignTrailer, ATrailerThisVersionCannotReadFailsAndChangesNothing) {
         "PNA TRAILER 1\r\npipe-id 1 \r\nEND TRAILER\r\n",        // an empty ID
         "PNA TRAILER 1\r\npipe-id 1 P;1\r\nEND TRAILER\r\n",     // a ';' in an ID
         "PNA TRAILER 1\r\npipe-id 1 12345678901234567890123456789012\r\nEND TRAILER\r\n",
-        "PNA TRAILER 1\r\nlengths as-entered\r\n",  // cut short
+        "PNA TRAILER 1\r\nmax-velocity fast\r\nEND TRAILER\r\n",   // not a number
+        "PNA TRAILER 1\r\nmin-pressure-head \r\nEND TRAILER\r\n",  // no value
+        "PNA TRAILER 1\r\nlengths as-entered\r\n",                 // cut short
     };
     for (const char* trailer : trailers) {
         Network net = ExampleWithTrailer();

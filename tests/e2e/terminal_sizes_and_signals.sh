@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program and its terminal: a larger terminal shows the screen at the
-# top left, a smaller one a notice until it is enlarged; a terminal without
+# top left with the status line under it, a smaller one a notice until it is enlarged; a terminal without
 # colours or UTF-8 still shows the menus; SIGTERM and SIGHUP put the terminal back.
 set -u
 PNA_BIN=$1
@@ -17,7 +17,9 @@ wait_gone "Revision 6"
 tmx resize-window -t "$E2E_SESSION" -x 100 -y 30
 sleep 0.3
 expect_row 1 "$bar"
-[ -z "$(screen_row 26 | tr -d ' ')" ] || fail "row 26 of a larger terminal is not blank"
+screen_row 26 | grep -q 'no design file  no units  not solved since the last change.*F10 menu' ||
+    fail "row 26 of a larger terminal is not the status line: $(screen_row 26)"
+[ -z "$(screen_row 27 | tr -d ' ')" ] || fail "row 27 of a larger terminal is not blank"
 
 tmx resize-window -t "$E2E_SESSION" -x 70 -y 20
 wait_for "PNA needs a terminal of at least 80 x 25"

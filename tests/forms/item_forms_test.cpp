@@ -74,18 +74,18 @@ TEST_F(PipeFormTest, StoredValuesOpenAsTheyReadAndZeroAsAnEmptyField) {
     pipe.calculatedFlow = 9;
     term.Key(KeyEsc);
     PipeForm(app, 1);
-    const char* shown[] = {"1", "", "1.234568", ".5", "-2.25", "100"};
+    const char* shown[] = {"1", "", "12345678", ".5", "-2.25", "100"};
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(Field(Wait(0), i), shown[i - 1]) << i;
 
-    // Continue without typing: the zero stays 0, the cut value reads back cut,
+    // Continue without typing: the zero stays 0, the long value stays whole,
     // and the fields that are not on the form are kept.
     term.Key(KeyDown).Key(KeyDown).Key(KeyDown).Key(KeyDown).Key(KeyDown).Key(KeyDown);
     term.Key(KeyEnter);
     PipeForm(app, 1);
     EXPECT_EQ(pipe.fromNode, 1);
     EXPECT_EQ(pipe.toNode, 0);
-    EXPECT_EQ(pipe.length, 1.234568f);
+    EXPECT_EQ(pipe.length, 12345678.0f);
     EXPECT_EQ(pipe.diameter, 0.5f);
     EXPECT_EQ(pipe.assumedFlow, -2.25f);
     EXPECT_EQ(pipe.hwC, 100);

@@ -1,5 +1,9 @@
 #include "forms/loop_form.hpp"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "forms/forms_fixture.hpp"
 
 namespace pna {
@@ -37,6 +41,20 @@ TEST_F(LoopFormTest, TheQuestionOffersTheStoredCountAndOkOpensItsEntries) {
     }
     EXPECT_EQ(loop1().entryCount, 4);
     EXPECT_TRUE(MainScreenShown());
+}
+
+// Entries left as they opened keep their stored floats whole, a typed one is read.
+TEST_F(LoopFormTest, UntouchedEntriesKeepTheirFloatsBitForBit) {
+    const float nearlyThree = std::nextafter(3.0f, 4.0f);  // opens as "3"
+    StoreEntries(loop1(), {1, -1.234567E+20f, nearlyThree});
+    term.Key(KeyEnter);  // the count stays 3
+    term.Key(KeyDown).Key(KeyHome).Key(KeyCtrlEnd).Keys("-0.0277778");
+    term.Key(KeyTab).Key(KeyEnter);
+    LoopForm(app, 1);
+    EXPECT_EQ(Field(Wait(1), 2), "-1.234567E+20");
+    EXPECT_EQ(std::bit_cast<uint32_t>(loop1().entries[1]), std::bit_cast<uint32_t>(1.0f));
+    EXPECT_EQ(loop1().entries[2], -0.0277778f);
+    EXPECT_EQ(std::bit_cast<uint32_t>(loop1().entries[3]), std::bit_cast<uint32_t>(nearlyThree));
 }
 
 TEST_F(LoopFormTest, NoPipesYetOffersAnEmptyDefault) {

@@ -94,6 +94,30 @@ TEST(NetworkPlot, TheSquareFillsTheWindowWithATenthAroundAndLabelsItsFarCornerAt
     EXPECT_EQ(screen.lines[1].color, kPipeColor);
 }
 
+TEST(NetworkPlot, NodesAndPipesOutsideTheDesignLimitsAreDrawnInLightRed) {
+    constexpr int kWarningColor = 12;
+    Network net = Square(0, 0, 0, 0);
+    net.units.UnitSystem = "English";
+    net.nodes[3].pressureHead = 5;  // the others at 0
+    for (int p = 1; p <= 4; ++p)
+        net.pipes[p].diameter = 12;
+    net.pipes[2].calculatedFlow = 10;  // 12.7 ft/s, the others at rest
+    const RecordingGraphicsScreen plain = Drawn(net);
+    net.limits = {{}, 4.0f, 5.0f};
+    const RecordingGraphicsScreen limited = Drawn(net);
+    ASSERT_EQ(limited.circles.size(), 4u);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(plain.circles[n].color, kNodeColor) << n;
+        EXPECT_EQ(limited.circles[n].color, n == 2 ? kWarningColor : kNodeColor) << n;
+    }
+    ASSERT_EQ(limited.lines.size(), 4u);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(plain.lines[p].color, kPipeColor) << p;
+        EXPECT_EQ(limited.lines[p].color, p == 1 ? kWarningColor : kPipeColor) << p;
+    }
+    EXPECT_EQ(limited.TextsIn(kWarningColor).size(), 2u);  // N3 and P2
+}
+
 TEST(NetworkPlot, OnTheFrameTheSquareIsCyanWithItsPipesAndItsLabels) {
     FrameGraphics graphics;
     ASSERT_TRUE(DrawNetworkPlot(Square(0, 0, 0, 0), graphics));

@@ -19,7 +19,7 @@ using testing::ScriptedAnalysis;
 using testing::TestDataPath;
 
 // Every value a pass stores: each partial sum, each correction, the flows.
-struct Recorder {
+struct Recorder : NoTrace {
     std::vector<uint32_t> values;
     void Sums(float head, float derivative) {
         values.push_back(std::bit_cast<uint32_t>(head));

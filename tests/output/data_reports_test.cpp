@@ -16,7 +16,7 @@
 namespace pna {
 namespace {
 
-const std::string Underline(76, '_');
+const std::string kUnderline(76, '_');
 
 void SetUnits(Network& net, bool metric) {
     net.units = metric ? UnitState{"Metric", "Mtrs", "cms", "cm", 4.728f, 1e-5f}
@@ -97,7 +97,7 @@ TEST_F(DataReports, FlowRowsInBothUnitSystemsUnderTheirHeader) {
         app.net.pipeCount = 1;
         app.net.pipes[1] = c.pipe;
         const std::vector<std::string> expected = {kEnglishFlowHeader[0], kEnglishFlowHeader[1],
-                                                   c.unitLine, Underline, c.row};
+                                                   c.unitLine, kUnderline, c.row};
         EXPECT_EQ(ToFile(WriteFlowDataReport), expected);
     }
 }
@@ -116,7 +116,7 @@ TEST_F(DataReports, NoUnitSystemYetReadsLikeEnglishTemplates) {
 
 TEST_F(DataReports, EmptyNetworksGiveTheHeadersAlone) {
     std::vector<std::string> flowHeader = kEnglishFlowHeader;
-    flowHeader.push_back(Underline);
+    flowHeader.push_back(kUnderline);
     EXPECT_EQ(ToFile(WriteFlowDataReport), flowHeader);
     EXPECT_EQ(ToFile(WriteNodeDataReport).size(), 5u);
 }
@@ -135,10 +135,10 @@ TEST_F(DataReports, NodeRowsWithTheirConnectedPipes) {
     ASSERT_EQ(lines.size(), 5u + 12);
     const std::vector<std::string> header = {
         "        Node Data for Network J. Smith  Project  Test",
-        Underline,
+        kUnderline,
         "  Node | Elevation | Press Head |    Total Head  |       Connected Pipes",
         " Number| (Feet)    | (Feet)     |    (Feet)",
-        Underline,
+        kUnderline,
     };
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), header);
     EXPECT_EQ(lines[4 + 12], "  12     95.5000      -3.25000      92.250000    |   3,   7,  12");
@@ -160,7 +160,7 @@ TEST_F(DataReports, OnTheScreenEighteenRowsAPageAndAKeyAtTheEnd) {
     ASSERT_EQ(terminal.screensAtWait.size(), 3u);
     const CellScreen& first = terminal.screensAtWait[0];
     EXPECT_EQ(first.RowText(1).substr(0, 30), "        Flow Data for Network ");
-    EXPECT_EQ(first.RowText(4).substr(0, 76), Underline);
+    EXPECT_EQ(first.RowText(4).substr(0, 76), kUnderline);
     EXPECT_EQ(first.RowText(5).substr(0, 10), "   1    1 ");
     EXPECT_EQ(first.RowText(22).substr(0, 10), "  18    1 ");
     EXPECT_EQ(first.RowText(23), std::string(80, ' '));
@@ -182,7 +182,7 @@ TEST_F(DataReports, OnThePrinterTheHeaderFollowsAFormFeedLineEveryFiftyFiveRows)
     // header, underline, 55 rows, form feed, header, 55 rows, form feed, header,
     // 10 rows, the closing form feed
     ASSERT_EQ(lines.size(), 4u + 55 + 1 + 3 + 55 + 1 + 3 + 10 + 1);
-    EXPECT_EQ(lines[3], Underline);
+    EXPECT_EQ(lines[3], kUnderline);
     EXPECT_EQ(lines[4 + 54].substr(0, 5), "  55 ");
     EXPECT_EQ(lines[59], "\f");
     EXPECT_EQ(lines[60], kEnglishFlowHeader[0]);

@@ -140,6 +140,23 @@ TEST_F(GraphicLoopTest, AThreePipeLoopShowsEachPipeOnItsSideAndTheNodesAtTheCorn
     EXPECT_TRUE(MainScreenShown());
 }
 
+// A flow that two decimals show as zero shows four significant digits, its
+// arrow after them: never "-0.00" for a flow that is not nothing.
+TEST_F(GraphicLoopTest, AFlowTooSmallForTwoDecimalsShowsFourSignificantDigits) {
+    AddPipes({{1, 2, -0.000155f}, {2, 3, 0.004f}, {1, 3, 0}});
+    AddLoop({1, 2, -3});
+    SetInflows({1, 0, -1});
+    const CellScreen& s = DrawFirstLoop();
+    ExpectTexts(s, {
+                       {12, 3, " -1.550E-04 cfs "},
+                       {6, 32, "  4.000E-03 cfs "},
+                       {12, 62, "    0.00 cfs "},
+                   });
+    ExpectArrow(s, 12, 19, GlyphArrowUp);
+    ExpectArrow(s, 6, 48, GlyphArrowRight);
+    ExpectArrow(s, 12, 75, GlyphArrowUp);
+}
+
 TEST_F(GraphicLoopTest, ASixPipeLoopHasItsSixthPipeAtTheBottomMiddleAndNodesCoverPipeText) {
     // A hexagon, the last pipe entered from node 1 to node 6.
     AddPipes({{1, 2, 1}, {2, 3, 2}, {3, 4, 3}, {4, 5, 4}, {5, 6, 5}, {1, 6, -6}});

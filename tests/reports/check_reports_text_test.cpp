@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "reports/assumptions_text.hpp"
+#include "reports/flow_data_text.hpp"
+#include "reports/iteration_table_text.hpp"
 #include "reports/line_writer.hpp"
 #include "reports/node_balance_text.hpp"
+#include "reports/node_data_text.hpp"
 
 namespace pna {
 namespace {
@@ -114,5 +117,104 @@ TEST(AssumptionsText, TheUnitLinePipeLinesAndLoopLinesInBothUnitSystems) {
     }
 }
 
+// One pass of one two-pipe loop, then a gap, then the last pass.
+IterationTable TwoPassTable() {
+    IterationLoop loop{
+        1, {{1, 2.5f, 1.5f, 5.0, 3.25}, {-2, 4, -0.5f, 0.75, 1.5}}, 5.75f, 8.7875f, 0.654};
+    IterationPass first{1, 1e-5f, 0.654, {loop}};
+    IterationPass last = first;
+    last.pass = 30;
+    last.largestCorrection = 1.25e-6;
+    last.loops[0].correction = -1.25e-6;
+    return {{first, last}, 28, true};
+}
+
+TEST(IterationTableText, LoopsInTheHandLayoutAndTheLeftOutPassesCounted) {
+    Network net;
+    net.engineerName = "Ann";
+    net.projectName = "Ring";
+    CapturedLines out;
+    WriteIterationTable(TwoPassTable(), net, out, FilePaging());
+    const std::vector<std::string> expected = {
+        "        Iteration Table for Network Ann  Project  Ring",
+        "  Hardy Cross passes of the last solve; Q in cfs, h in Feet (the working units)",
+        std::string(76, '_'),
+        "      Pipe        K            Q            h            h/Q",
+        " Pass    1   Loop   1",
+        "         1   2.5000E+00   1.5000E+00   5.0000D+00   3.2500D+00",
+        "        -2   4.0000E+00  -5.0000E-01   7.5000D-01   1.5000D+00",
+        "    Sum h  5.7500E+00   1.85 Sum|h/Q|  8.7875E+00   dQ  6.5400D-01",
+        " Pass    1 largest |dQ|  6.5400D-01   tolerance  1.0000E-05",
+        "   (passes    2 to   29 are left out of the table:   28 passes)",
+        " Pass   30   Loop   1",
+        "         1   2.5000E+00   1.5000E+00   5.0000D+00   3.2500D+00",
+        "        -2   4.0000E+00  -5.0000E-01   7.5000D-01   1.5000D+00",
+        "    Sum h  5.7500E+00   1.85 Sum|h/Q|  8.7875E+00   dQ -1.2500D-06",
+        " Pass   30 largest |dQ|  1.2500D-06   tolerance  1.0000E-05",
+        "",
+    };
+    EXPECT_EQ(out.lines, expected);
+}
+
+TEST(IterationTableText, PrinterPagesRepeatTheHeaderAfterAFormFeed) {
+    IterationTable table = TwoPassTable();
+    table.passesLeftOut = 0;
+    table.passes.resize(1);
+    table.passes[0].loops.assign(14, table.passes[0].loops[0]);  // 14 x 4 lines + 1
+    CapturedLines out;
+    WriteIterationTable(table, Network{}, out, PrinterPaging());
+    const auto headers = std::count_if(
+        out.lines.begin(), out.lines.end(),
+        [](const std::string& l) { return l.rfind("        Iteration Table", 0) == 0; });
+    EXPECT_EQ(headers, 2);
+    EXPECT_EQ(out.lines[4 + 55], "\f");
+}
+
+
+// Two pipes of 12 in at 1 and 3 ft/s, two nodes at 10 and 50 ft.
+Network TwoPipesTwoNodes() {
+    Network net;
+    net.units = UnitState{"English", "Feet", "cfs", "in", 4.728f, 1e-5f};
+    net.pipeCount = 2;
+    net.nodeCount = 2;
+    for (int p = 1; p <= 2; ++p) {
+        net.pipes[p] = PipeBetween(1, 2, static_cast<float>(p == 1 ? 0.785398 : 2.356194), 1);
+        net.pipes[p].diameter = 12;
+    }
+    net.nodes[1].pressureHead = 10;
+    net.nodes[2].pressureHead = 50;
+    return net;
+}
+
+std::vector<std::string> ReportOf(const Network& net, bool flow) {
+    CapturedLines out;
+    if (flow) WriteFlowDataReport(net, out, FilePaging());
+    else WriteNodeDataReport(net, out, FilePaging());
+    return out.lines;
+}
+
+TEST(LimitMarks, LinesOutsideTheLimitsEndWithTheirMarkAndNoOtherLineChanges) {
+    const Network plain = TwoPipesTwoNodes();
+    Network limited = plain;
+    limited.limits = {20.0f, 40.0f, 2.0f};
+    const std::vector<std::string> flowBefore = ReportOf(plain, true);
+    const std::vector<std::string> flowAfter = ReportOf(limited, true);
+    const std::vector<std::string> nodeBefore = ReportOf(plain, false);
+    const std::vector<std::string> nodeAfter = ReportOf(limited, false);
+    ASSERT_EQ(flowAfter.size(), flowBefore.size());
+    ASSERT_EQ(nodeAfter.size(), nodeBefore.size());
+    // 4 header lines, then one line a pipe; 5 header lines, then one a node.
+    for (std::size_t i = 0; i < flowBefore.size(); ++i) {
+        EXPECT_EQ(flowAfter[i], flowBefore[i] + (i == 5 ? "  !FAST" : "")) << i;
+    }
+    for (std::size_t i = 0; i < nodeBefore.size(); ++i) {
+        const char* mark = i == 5 ? "  !LOW" : i == 6 ? "  !HIGH" : "";
+        EXPECT_EQ(nodeAfter[i], nodeBefore[i] + mark) << i;
+    }
+    Network kept = plain;  // limits that every line keeps mark nothing
+    kept.limits = {5.0f, 60.0f, 4.0f};
+    EXPECT_EQ(ReportOf(kept, true), flowBefore);
+    EXPECT_EQ(ReportOf(kept, false), nodeBefore);
+}
 }  // namespace
 }  // namespace pna

@@ -82,7 +82,8 @@ TEST(DataCsv, FlowRecordsReadBackAsTheStoredFloats) {
                            "Length (Feet)",
                            "Calculated Flow (cfs)",
                            "Assumed Flow (cfs)",
-                           "Headloss (Feet)"};
+                           "Headloss (Feet)",
+                           "Velocity (ft/s)"};
     EXPECT_EQ(records[0], header);
     for (int p = 1; p <= MaxPipes; ++p) {
         const Pipe& pipe = net.pipes[p];
@@ -91,6 +92,7 @@ TEST(DataCsv, FlowRecordsReadBackAsTheStoredFloats) {
             records[p],
             {std::to_string(p), std::to_string(pipe.fromNode), std::to_string(pipe.toNode)},
             {pipe.diameter, pipe.length, pipe.calculatedFlow, pipe.assumedFlow, pipe.headLoss});
+        EXPECT_EQ(std::stod(records[p][8]), PipeVelocity(net, p)) << p;
     }
     EXPECT_EQ(records[2][7], "1.3918");  // the shortest text, not 1.39180005
 }
@@ -102,7 +104,7 @@ TEST(DataCsv, NodeRecordsCarryTheHeadsAndTheConnectedPipes) {
     const std::vector<Record> records = ReadCsv(out.str());
     ASSERT_EQ(records.size(), 1u + MaxNodes);
     const Record header = {"Node", "Elevation (Feet)", "Press Head (Feet)", "Total Head (Feet)",
-                           "Connected Pipes"};
+                           "Connected Pipes", "Pressure (psi)"};
     EXPECT_EQ(records[0], header);
     for (int n = 1; n <= MaxNodes; ++n) {
         const Record& record = records[n];
@@ -117,6 +119,7 @@ TEST(DataCsv, NodeRecordsCarryTheHeadsAndTheConnectedPipes) {
             pipes += std::to_string(p);
         }
         EXPECT_EQ(record[4], pipes) << n;
+        EXPECT_EQ(std::stod(record[5]), NodePressure(net, n)) << n;
     }
     EXPECT_EQ(records[1][1], "0.1");
 }
@@ -127,8 +130,9 @@ TEST(DataCsv, EmptyNetworksAndNoUnitSystemGiveTheBareHeader) {
     WriteFlowDataCsv(net, flow);
     WriteNodeDataCsv(net, node);
     EXPECT_EQ(flow.str(),
-              "Pipe,From Node,To Node,Diameter,Length,Calculated Flow,Assumed Flow,Headloss\r\n");
-    EXPECT_EQ(node.str(), "Node,Elevation,Press Head,Total Head,Connected Pipes\r\n");
+              "Pipe,From Node,To Node,Diameter,Length,Calculated Flow,Assumed Flow,Headloss,"
+              "Velocity\r\n");
+    EXPECT_EQ(node.str(), "Node,Elevation,Press Head,Total Head,Connected Pipes,Pressure\r\n");
 }
 
 TEST(DataCsv, FieldsWithCommasQuotesOrLineBreaksAreQuoted) {
@@ -157,7 +161,7 @@ TEST(DataCsv, FieldsWithCommasQuotesOrLineBreaksAreQuoted) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0][1], "Elevation (ft, \"US\")");
     EXPECT_EQ(records[0][3], "Total Head (ft, \"US\")");
-    EXPECT_EQ(records[1], (Record{"1", "12.5", "0", "0", ""}));
+    EXPECT_EQ(records[1], (Record{"1", "12.5", "0", "0", "", "0"}));
 }
 
 }  // namespace

@@ -109,15 +109,16 @@ TEST_F(CommandLoopTest, TheLoopCommandsRemindOfTheClockwiseRuleWithTheBarDisable
 
 TEST(DispatchTable, EveryMenuPairOfTheBarReachesItsCommand) {
     const int itemsWithCommands[][2] = {
-        {1, 1},  {1, 2},  {1, 4},  {1, 5}, {1, 7}, {1, 9}, {2, 1}, {2, 2}, {2, 4}, {2, 5}, {2, 7},
-        {2, 8},  {2, 10}, {2, 11}, {3, 1}, {3, 2}, {3, 3}, {3, 5}, {3, 6}, {3, 8}, {3, 9}, {3, 10},
-        {3, 12}, {4, 1},  {4, 2},  {4, 3}, {4, 4}, {4, 5}, {4, 7}, {5, 1}, {5, 2}, {6, 1}, {6, 2},
+        {1, 1}, {1, 2}, {1, 4},  {1, 5},  {1, 7},  {1, 8}, {1, 10}, {2, 1}, {2, 2},
+        {2, 4}, {2, 5}, {2, 7},  {2, 8},  {2, 10}, {2, 11}, {3, 1}, {3, 2},  {3, 3},
+        {3, 5}, {3, 6}, {3, 8},  {3, 9},  {3, 10}, {3, 11}, {3, 13}, {4, 1}, {4, 2},
+        {4, 3}, {4, 4}, {4, 5},  {4, 7},  {4, 8},  {5, 1},  {5, 2},  {6, 1}, {6, 2},
     };
     for (const auto& pair : itemsWithCommands) {
         EXPECT_NE(FindCommand(pair[0], pair[1]), nullptr) << pair[0] << "," << pair[1];
     }
     EXPECT_EQ(DispatchTable().size(), std::size(itemsWithCommands));
-    const int separators[][2] = {{1, 3}, {1, 6}, {2, 3}, {3, 4}, {4, 6}, {7, 1}};
+    const int separators[][2] = {{1, 3}, {1, 6}, {1, 9}, {2, 3}, {3, 4}, {3, 12}, {4, 6}, {7, 1}};
     for (const auto& separator : separators) {
         EXPECT_EQ(FindCommand(separator[0], separator[1]), nullptr);
     }

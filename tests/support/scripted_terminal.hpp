@@ -31,12 +31,14 @@ class ScriptedTerminal : public Terminal {
     InputEvent WaitEvent() override;
     std::optional<InputEvent> PollEvent() override;
     void Beep() override { ++beeps; }
+    void ShowStatusLine(std::string_view text) override { statusLine = text; }
 
     // True when every queued event has been read.
     bool Empty() const { return events_.empty(); }
 
     int beeps = 0;
     int presents = 0;
+    std::string statusLine;
     CellScreen lastPresented;
     // The screen the user saw each time the program waited for an event, in
     // order: what was on view when each scripted event was read.

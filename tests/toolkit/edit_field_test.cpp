@@ -26,7 +26,7 @@ TEST_F(EditFieldTest, ShowsTextPaddedOrCutInItsColours) {
     EXPECT_EQ(screen().At(6, 20), (Cell{' ', 14, 1}));
     EXPECT_EQ(screen().At(6, 21), (Cell{' ', 0, 7}));
     tk.OpenEditField(1, "abcdefghij", 2, 5, {6, 10});  // replaced; 0,0 = frame colours
-    EXPECT_EQ(Text(6, 15, 7), "abcdef ");
+    EXPECT_EQ(Text(6, 15, 7), "abcde» ");              // the last cell marks the text cut
     EXPECT_EQ(screen().At(6, 15), (Cell{'a', 0, 7}));
     EXPECT_EQ(tk.EditFieldText(1), "abcdefghij");
     EXPECT_EQ(tk.EditFieldText(2), "");
@@ -87,23 +87,33 @@ TEST_F(EditFieldTest, ScrollsWhenLongerThanItsVisibleLength) {
     tk.OpenEditField(1, "", 2, 5, {5, 20}, {Yellow, Blue});
     term.Keys("abcdefgh").Key(KeyHome).Key(KeyEnter);
     tk.RunWindow(0, 1);
-    // Seen while typing: the last characters, the cursor after them.
+    // Seen while typing: the last characters, the cursor after them, a mark
+    // at each edge beyond which the text goes on.
     const CellScreen& afterTyping = term.screensAtWait[8];
-    EXPECT_EQ(Text(afterTyping, 6, 15, 5), "efgh ");
+    EXPECT_EQ(Text(afterTyping, 6, 15, 5), "«fgh ");
     EXPECT_EQ(afterTyping.cursor, (CursorState{6, 19, true}));
     const CellScreen& afterHome = term.screensAtWait[9];
-    EXPECT_EQ(Text(afterHome, 6, 15, 5), "abcde");
+    EXPECT_EQ(Text(afterHome, 6, 15, 5), "abcd»");
     EXPECT_EQ(afterHome.cursor, (CursorState{6, 15, true}));
     EXPECT_EQ(tk.EditFieldText(1), "abcdefgh");
-    EXPECT_EQ(Text(6, 15, 5), "abcde");
+    EXPECT_EQ(Text(6, 15, 5), "abcd»");
     EXPECT_FALSE(screen().cursor.visible);
+}
+
+// A positive number's sign blank scrolled away hides nothing: no mark.
+TEST_F(EditFieldTest, ABlankScrolledAwayIsNotMarked) {
+    tk.OpenEditField(1, " 4000", 2, 5, {5, 14}, {Yellow, Blue});
+    term.Key(KeyEsc);
+    tk.RunWindow(0, 1);
+    EXPECT_EQ(Text(term.screensAtWait[0], 6, 15, 5), "4000 ");
+    EXPECT_EQ(Text(6, 15, 5), " 4000");
 }
 
 TEST_F(EditFieldTest, CursorStartsAfterTheText) {
     tk.OpenEditField(1, "abcdefgh", 2, 5, {5, 20}, {Yellow, Blue});
     term.Key(KeyEsc);
     tk.RunWindow(0, 1);
-    EXPECT_EQ(Text(term.screensAtWait[0], 6, 15, 5), "efgh ");
+    EXPECT_EQ(Text(term.screensAtWait[0], 6, 15, 5), "«fgh ");
     EXPECT_EQ(term.screensAtWait[0].cursor, (CursorState{6, 19, true}));
     EXPECT_EQ(tk.LastWindowEvent(EventDetail::Latch), EventEsc);
 }

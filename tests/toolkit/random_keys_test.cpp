@@ -97,6 +97,8 @@ TEST_F(RandomKeysTest, EditFields) {
                     ASSERT_LE(text.size(), static_cast<size_t>(f.maxLength));
                     std::string cells = text.substr(0, f.visibleLength);
                     cells.resize(f.visibleLength, ' ');
+                    // A text beyond the field: its last cell marks it cut (cp437 »).
+                    if (text.size() > cells.size()) cells.back() = '\xAF';
                     ASSERT_EQ(tk.screen().RowBytes(7 + f.row).substr(3 + f.col, f.visibleLength),
                               cells);
                 }

@@ -88,10 +88,11 @@ TEST_F(DesignTableTest, LayoutOfAThreeRowTable) {
     EXPECT_EQ(Text(s, 9, 1, 3), "├──");
     EXPECT_EQ(Label(s, 6), "Row 1");
     EXPECT_EQ(s.At(6, 2), (Cell{'R', 0, 7}));
-    // Each value is its number text cut or padded to its column's width.
-    EXPECT_EQ(Text(s, 7, kValueCols[0], 7), "-1.2345");
+    // Each value is its number text padded to its column's width; a text no
+    // shorter text of the same float replaces shows its head, marked cut.
+    EXPECT_EQ(Text(s, 7, kValueCols[0], 7), "-1.234»");
     EXPECT_EQ(Text(s, 7, kValueCols[1], 7), " 250   ");
-    EXPECT_EQ(Text(s, 7, kValueCols[2], 5), "-1.23");
+    EXPECT_EQ(Text(s, 7, kValueCols[2], 5), "-1.2»");
     EXPECT_EQ(Text(s, 8, kValueCols[2], 5), " 6   ");
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(s.At(7, kValueCols[k]).fore, 14) << k;
@@ -303,22 +304,23 @@ TEST_F(DesignTableTest, AnUntouchedRowKeepsItsLongValues) {
     EXPECT_EQ(table.rows[0].values, before);
 }
 
-// The current row's field shows the head of a long value, as the other rows
-// do, and takes typing once the user has made room in it.
+// The current row's fields hold a long value whole: the field with the cursor
+// shows its end, the cursor after it, another field its head, each marked cut;
+// typing edits the whole text.
 TEST_F(DesignTableTest, ALongValueInTheCurrentRowShowsItsHeadAndCanBeRetyped) {
     DesignTable table = Table(3);
     table.rows[0].values = {2000.0006f, -1.234567E-05f, 0.1f};
     term.Key(KeyEsc);
     Edit(table);
     const CellScreen& s = Wait(0);
-    EXPECT_EQ(Text(s, 6, kValueCols[0], 7), " 2000. ");
-    EXPECT_EQ(Text(s, 6, kValueCols[1], 7), "-1.234 ");
+    EXPECT_EQ(Text(s, 6, kValueCols[0], 7), "«0.001 ");
+    EXPECT_EQ(Text(s, 6, kValueCols[1], 7), "-1.234»");
 
     table.rows[0].values = {2000.0006f, -1.234567E-05f, 0.1f};
     term.Key(KeyBackspace).Key(KeyBackspace).Key(KeyBackspace).Keys("12");
     term.Key(KeyTab).Key(KeyEnter);
     EXPECT_EQ(Edit(table), DesignCalculate);
-    EXPECT_EQ(table.rows[0].values[0], 2012.0f);
+    EXPECT_EQ(table.rows[0].values[0], 2000.12f);        // " 2000.001" less "001", then "12"
     EXPECT_EQ(table.rows[0].values[1], -1.234567E-05f);  // untouched: kept whole
 }
 

@@ -2,20 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "model/run_time_error.hpp"
 #include "support/code_of.hpp"
 
 namespace pna {
 namespace {
 
-TEST(FormValues, NumbersGoInAsTheirNumberTextCutToNineZeroAsAnEmptySlot) {
+// A text longer than the slot gives way to a shorter one of the same float, or
+// stays whole: its first nine characters would read as another number.
+TEST(FormValues, NumbersGoInAsTextsOfTheSameFloatZeroAsAnEmptySlot) {
     const std::pair<float, std::string> reals[] = {
         {0.0f, ""},
         {-0.0f, ""},
         {1000.0f, " 1000"},
         {-2.5f, "-2.5"},
         {0.25f, " .25"},
-        {12345678.0f, " 1.234568"},
+        {12345678.0f, " 12345678"},
+        {5.555563E-02f, ".05555563"},
+        {-1.234567E-05f, "-1.234567E-05"},
         {-1.5e-7f, "-1.5E-07"},
         {123.4567f, " 123.4567"},
     };
@@ -46,6 +54,24 @@ TEST(FormValues, SlotsReadBackRoundedForTheirField) {
     EXPECT_EQ(TextFromSlot("Ann"), "Ann      ");
     EXPECT_EQ(TextFromSlot("Ann      "), "Ann      ");
     EXPECT_EQ(TextFromSlot("abcdefghijk"), "abcdefghi");
+}
+
+// A slot left with the text it opened with gives back the number it opened
+// with, bit for bit, though the text stands for a neighbouring float; any
+// other text is read.
+TEST(FormValues, AnUntouchedSlotKeepsTheNumberItOpenedWith) {
+    const float justAboveATenth = std::nextafter(0.1f, 1.0f);  // opens as " .1"
+    const float minusZero = -0.0f;                             // opens empty
+    for (const float opened : {justAboveATenth, minusZero, 1.234567E+20f, -1E-30f}) {
+        const std::string slot = NumberSlot(opened) + "   ";
+        EXPECT_EQ(std::bit_cast<uint32_t>(SingleFromSlot(slot, opened)),
+                  std::bit_cast<uint32_t>(opened))
+            << opened;
+    }
+    EXPECT_EQ(SingleFromSlot(" .2", justAboveATenth), 0.2f);
+    EXPECT_EQ(SingleFromSlot(" .1000001", justAboveATenth), 0.1000001f);
+    EXPECT_EQ(IntegerFromSlot(" 7       ", int16_t{7}), 7);
+    EXPECT_EQ(IntegerFromSlot("8", int16_t{7}), 8);
 }
 
 TEST(FormValues, ANumberBeyondItsFieldIsTheDataOverflowReport) {

@@ -153,13 +153,14 @@ TEST_F(RunFormTest, EscAndCancelChangeNothing) {
     }
 }
 
-TEST_F(RunFormTest, ContinueByClickOrHighlightReadsEveryFieldCutOrPaddedToNine) {
+// A typed text is kept whole: its first nine characters could read as another number.
+TEST_F(RunFormTest, ContinueByClickOrHighlightReadsEveryFieldWholeOrPaddedToNine) {
     FormRecord form = Form(3);
     form.values[2] = " 7";
     term.Keys("12345678901234").Key(KeyDown).Key(KeyDown).Keys("  x ");
     term.Key(KeyTab).Key(KeyEnter);
     EXPECT_EQ(RunForm(app, form), FormResult::Continued);
-    EXPECT_EQ(form.values[1], "123456789");
+    EXPECT_EQ(form.values[1], "12345678901234");
     EXPECT_EQ(form.values[2], "7        ");
     EXPECT_EQ(form.values[3], "  x      ");
 }
@@ -217,16 +218,16 @@ TEST_F(RunFormTest, HelpWithoutAnyHelpFileIsCode53) {
     EXPECT_EQ(CodeOf([&] { RunForm(app, form); }), FileNotFound);
 }
 
-TEST_F(RunFormTest, ANumberTooLongForItsSlotOpensCutToNineCharacters) {
+TEST_F(RunFormTest, ANumberTooLongForItsSlotOpensAsAShorterTextOfTheSameFloat) {
     FormRecord form = Form(2);
     form.values[1] = NumberSlot(12345678.0f);  // " 1.234568E+07"
     form.values[2] = NumberSlot(0.0f);
-    EXPECT_EQ(form.values[1], " 1.234568");
+    EXPECT_EQ(form.values[1], " 12345678");
     term.Key(KeyEnter).Key(KeyEnter).Key(KeyEnter);
     EXPECT_EQ(RunForm(app, form), FormResult::Continued);
-    EXPECT_EQ(Text(Wait(0), FieldRow(1), kFieldCol, 14), "1.234568      ");
+    EXPECT_EQ(Text(Wait(0), FieldRow(1), kFieldCol, 14), "12345678      ");
     EXPECT_EQ(Text(Wait(0), FieldRow(2), kFieldCol, 14), std::string(14, ' '));
-    EXPECT_EQ(SingleFromSlot(form.values[1]), 1.234568f);
+    EXPECT_EQ(SingleFromSlot(form.values[1]), 12345678.0f);
     EXPECT_EQ(SingleFromSlot(form.values[2]), 0.0f);
 }
 

@@ -195,25 +195,26 @@ TEST_F(MenuBarTest, KeysMoveThroughTheMenusAndPick) {
         {{KeyF10, KeyEnter}, 1, 1},
         {{KeyF10, KeyDown, KeyDown, KeyEnter}, 1, 4},  // past the separator at 3
         {{KeyF10, KeyDown, KeyDown, KeyDown, KeyDown, KeyEnter}, 1, 7},
-        {{KeyF10, KeyUp, KeyEnter}, 1, 9},  // wraps to the last item
+        {{KeyF10, KeyUp, KeyEnter}, 1, 10},  // wraps to the last item
         {{KeyF10, KeyUp, KeyDown, KeyEnter}, 1, 1},
         {{KeyF10, KeyRight, KeyDown, KeyDown, KeyEnter}, 2, 4},
         {{KeyF10, KeyLeft, KeyEnter}, 6, 1},  // wraps to the last menu
         {{KeyF10, KeyLeft, KeyLeft, KeyDown, KeyEnter}, 5, 2},
         {{KeyF10, KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyRight, KeyEnter}, 1, 1},
-        {{AltKey('c'), KeyUp, KeyEnter}, 3, 12},
+        {{AltKey('c'), KeyUp, KeyEnter}, 3, 13},
         {{AltKey('c'), KeyDown, KeyDown, KeyDown, KeyEnter}, 3, 5},
-        {{KeyF10, 'x'}, 1, 9},
-        {{KeyF10, 'X'}, 1, 9},
+        {{KeyF10, 'x'}, 1, 10},
+        {{KeyF10, 'X'}, 1, 10},
         {{KeyF10, KeyDown, 'r'}, 1, 5},
         {{AltKey('i'), 's'}, 2, 1},
         {{AltKey('i'), 'F'}, 2, 11},
         {{AltKey('o'), 'h'}, 4, 7},
-        {{AltKey('c'), 'w'}, 3, 12},
+        {{AltKey('c'), 'w'}, 3, 13},
+        {{AltKey('c'), 'z'}, 3, 11},
         {{AltKey('d'), 'a'}, 6, 2},
         {{KeyF10, AltKey('r'), KeyDown, KeyEnter}, 5, 2},
         {{KeyF10, 'q', KeyDown, KeyEnter}, 1, 2},  // a letter no item has is ignored
-        {{KeyCtrlX}, 1, 9},
+        {{KeyCtrlX}, 1, 10},
         {{AltKey('c'), KeyCtrlX, KeyEnter}, 3, 1},  // shortcuts wait while the bar is open
     };
     for (const Case& c : cases) {
@@ -335,12 +336,12 @@ TEST_F(MenuBarTest, PollingWithoutWaitingReturnsTheKeyOrNothing) {
 }
 
 TEST_F(MenuBarTest, AShortcutIsReplacedByALaterBindingOfTheSameItem) {
-    bar.SetMenuShortcut(1, 9, KeyF2);
+    bar.SetMenuShortcut(1, 10, KeyF2);
     terminal.Key(KeyCtrlX).Key(KeyF2);
     EXPECT_EQ(bar.PollMenuKey(true), KeyCtrlX);
     EXPECT_EQ(bar.PollMenuKey(true), MenuBar::MenuPick);
     EXPECT_EQ(bar.MenuSelection(MenuSelect::Menu), 1);
-    EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), 9);
+    EXPECT_EQ(bar.MenuSelection(MenuSelect::Item), 10);
 }
 
 TEST_F(MenuBarTest, AStateOutOfRangeBeepsAndChangesNothing) {

@@ -1,0 +1,70 @@
+// The report picture of a network as SVG and as a 1600-pixel PNG, and what the
+// iteration table adds to a Hardy Cross solve: median times of repeated runs.
+//
+//     build/default/bin/picture_bench tests/data/capacity_grid.pna
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/iteration_record.hpp"
+#include "picture/report_picture.hpp"
+#include "support/design_reader.hpp"
+
+namespace {
+
+class Quiet : public pna::AnalysisObserver, public pna::FindingAnswerer {
+  public:
+    pna::Answer Respond(const pna::Finding&) override { return pna::Answer::Closed; }
+    void EditPipe(int) override {}
+    void EditLoop(int) override {}
+};
+
+double MedianMicros(int runs, const std::function<void()>& run) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: picture_bench DESIGN.pna\n");
+        return 2;
+    }
+    const pna::Network design = pna::testing::ReadDesign(argv[1]);
+    pna::Network solved = design;
+    Quiet quiet;
+    pna::HardyCross(solved, quiet, quiet);
+    for (const pna::PictureFormat format : {pna::PictureFormat::Svg, pna::PictureFormat::Png}) {
+        pna::PictureOptions options;
+        options.format = format;
+        std::size_t bytes = 0;
+        const double us =
+            MedianMicros(21, [&] { bytes = pna::DrawReportPicture(solved, options).bytes.size(); });
+        std::printf("%s 1600 wide: %.2f ms median, %zu bytes\n",
+                    format == pna::PictureFormat::Svg ? "SVG" : "PNG", us / 1000, bytes);
+    }
+    const double plain = MedianMicros(201, [&] {
+        pna::Network net = design;
+        pna::HardyCross(net, quiet, quiet);
+    });
+    pna::IterationRecorder recorder;
+    const double recorded = MedianMicros(201, [&] {
+        pna::Network net = design;
+        pna::HardyCross(net, recorder, quiet);
+    });
+    std::printf("solve: %.1f us median; with the iteration table %.1f us (+%.1f %%)\n", plain,
+                recorded, 100 * (recorded - plain) / plain);
+}

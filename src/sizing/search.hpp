@@ -1,0 +1,26 @@
+#pragma once
+// The search for a cheap feasible design: independent islands, one a thread,
+// each an iterated local search from the current sizes with its own seeded
+// random numbers and its own share of the evaluations. Islands do not talk to
+// each other, so the same seed, evaluations and threads give the same design.
+
+#include <cstdint>
+
+#include "sizing/search_control.hpp"
+#include "sizing/sizing_problem.hpp"
+#include "sizing/sizing_result.hpp"
+
+namespace pna {
+
+struct SearchOptions {
+    uint64_t seed = 1;
+    uint64_t evaluations = 20000;  // whole solves, over all islands
+    int threads = 1;
+};
+
+// Runs until the evaluations are spent or control asks to stop; the best
+// feasible design met (found false when there was none).
+SizingResult SearchDesign(const SizingProblem& problem, const SearchOptions& options,
+                          SearchControl& control);
+
+}  // namespace pna

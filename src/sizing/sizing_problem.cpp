@@ -1,0 +1,126 @@
+#include "sizing/sizing_problem.hpp"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+
+#include "hydraulics/analysis_observer.hpp"
+#include "hydraulics/findings.hpp"
+#include "hydraulics/hardy_cross.hpp"
+#include "model/run_time_error.hpp"
+
+namespace pna {
+namespace {
+
+constexpr double MetresPerFoot = 0.3048;
+constexpr double CmPerInch = 2.54;
+
+bool IsMetric(const Network& net) {
+    return net.units.UnitSystem == "Metric";
+}
+
+// Nobody is asked anything: a finding stops the solve, and the candidate is
+// not feasible.
+class Silent : public AnalysisObserver, public FindingAnswerer {
+  public:
+    Answer Respond(const Finding&) override { return Answer::Closed; }
+    void EditPipe(int) override {}
+    void EditLoop(int) override {}
+};
+
+std::vector<int> EveryPipe(const Network& net) {
+    std::vector<int> pipes(net.pipeCount);
+    std::iota(pipes.begin(), pipes.end(), 1);
+    return pipes;
+}
+
+Evaluation PressuresOf(const Network& net, const SizingProblem& problem) {
+    Evaluation result;
+    result.converged = true;
+    result.lowestPressure = std::numeric_limits<float>::infinity();
+    for (int k = 2; k <= net.nodeCount; ++k) {
+        if (net.nodes[k].pressureHead < result.lowestPressure) {
+            result.lowestPressure = net.nodes[k].pressureHead;
+            result.lowestNode = k;
+        }
+    }
+    result.feasible = result.lowestPressure >= problem.MinPressureHead();
+    return result;
+}
+
+}  // namespace
+
+SizingProblem::SizingProblem(const Network& net, SizingSpec spec)
+    : base_(net), spec_(std::move(spec)) {
+    if (spec_.freePipes.empty()) spec_.freePipes = EveryPipe(net);
+    if (spec_.catalogue.empty() || spec_.catalogue.size() > std::numeric_limits<uint8_t>::max())
+        throw std::invalid_argument("a catalogue needs 1 to 255 sizes");
+    const double metresPerLength = IsMetric(net) ? 1.0 : MetresPerFoot;
+    for (int pipe : spec_.freePipes) {
+        if (pipe < 1 || pipe > net.pipeCount) throw std::invalid_argument("no such pipe");
+        lengthMetres_.push_back(net.pipes[pipe].length * metresPerLength);
+    }
+    const double cmPerDiameter = IsMetric(net) ? 1.0 : CmPerInch;
+    for (const auto& size : spec_.catalogue)
+        diameters_.push_back(static_cast<float>(size.diameterCm / cmPerDiameter));
+}
+
+double SizingProblem::Cost(const Design& design) const {
+    double cost = 0;
+    for (int i = 0; i < Dimension(); ++i)
+        cost += PipeCost(i, design[i]);
+    return cost;
+}
+
+Design SizingProblem::CurrentDesign() const {
+    Design design(Dimension());
+    for (int i = 0; i < Dimension(); ++i) {
+        const float diameter = base_.pipes[spec_.freePipes[i]].diameter;
+        int nearest = 0;
+        for (int s = 1; s < Choices(); ++s)
+            if (std::fabs(diameters_[s] - diameter) < std::fabs(diameters_[nearest] - diameter))
+                nearest = s;
+        design[i] = static_cast<uint8_t>(nearest);
+    }
+    return design;
+}
+
+void SizingProblem::Apply(const Design& design, Network& net) const {
+    for (int i = 0; i < Dimension(); ++i) {
+        Pipe& pipe = net.pipes[spec_.freePipes[i]];
+        pipe.diameter = diameters_[design[i]];
+        if (spec_.catalogue[design[i]].hwC > 0) pipe.hwC = spec_.catalogue[design[i]].hwC;
+    }
+}
+
+Evaluation SizingProblem::Evaluate(const Design& design) const {
+    CandidateSolver solver(*this);
+    return solver.Solve(design);
+}
+
+CandidateSolver::CandidateSolver(const SizingProblem& problem)
+    : problem_(problem), net_(problem.Base()) {}
+
+Evaluation CandidateSolver::Solve(const Design& design) {
+    // Each candidate starts from the problem's network as it was given, so that
+    // no result depends on the candidates solved before it.
+    const Network& base = problem_.Base();
+    for (int j = 1; j <= base.pipeCount; ++j)
+        net_.pipes[j] = base.pipes[j];
+    for (int k = 1; k <= base.nodeCount; ++k)
+        net_.nodes[k] = base.nodes[k];
+    net_.units.SolverTolerance = base.units.SolverTolerance;
+    problem_.Apply(design, net_);
+    Evaluation result;
+    try {
+        Silent silent;
+        if (HardyCross(net_, silent, silent).Converged()) result = PressuresOf(net_, problem_);
+    } catch (const RunTimeError&) {
+        result = Evaluation{};
+    }
+    result.cost = problem_.Cost(design);
+    return result;
+}
+
+}  // namespace pna

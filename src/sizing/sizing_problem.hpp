@@ -1,0 +1,83 @@
+#pragma once
+// The least-cost sizing problem as a plain value: the network, the catalogue,
+// the pipes that may change and the minimum pressure head. It prices a candidate
+// and solves it by Hardy Cross on a copy of the network of its own, so that any
+// number of candidates can be solved at once on different threads.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/network.hpp"
+#include "sizing/catalogue.hpp"
+
+namespace pna {
+
+// One catalogue index per free pipe, in the order of SizingProblem::FreePipes.
+using Design = std::vector<uint8_t>;
+
+struct SizingSpec {
+    Catalogue catalogue;
+    std::vector<int> freePipes;  // empty: every pipe may change
+    float minPressureHead = 0;   // in the network's length unit
+};
+
+// What one solve of a candidate found.
+struct Evaluation {
+    double cost = 0;
+    bool converged = false;
+    float lowestPressure = 0;  // over nodes 2 on (node 1's head is given)
+    int lowestNode = 0;
+    bool feasible = false;  // converged with every node at or above the limit
+};
+
+class SizingProblem {
+  public:
+    // The network must hold a solvable design (counts, pipes, assumed flows).
+    // A free pipe outside 1..pipeCount, or more sizes than a Design can name,
+    // -> std::invalid_argument.
+    SizingProblem(const Network& net, SizingSpec spec);
+
+    const Network& Base() const { return base_; }
+    const Catalogue& Sizes() const { return spec_.catalogue; }
+    const std::vector<int>& FreePipes() const { return spec_.freePipes; }
+    float MinPressureHead() const { return spec_.minPressureHead; }
+    int Dimension() const { return static_cast<int>(spec_.freePipes.size()); }
+    int Choices() const { return static_cast<int>(spec_.catalogue.size()); }
+
+    // The cost of free pipe i (its index in FreePipes) at size s.
+    double PipeCost(int i, int s) const {
+        return lengthMetres_[i] * spec_.catalogue[s].costPerMetre;
+    }
+    double Cost(const Design& design) const;
+    // The catalogue size nearest each free pipe's diameter in the network.
+    Design CurrentDesign() const;
+
+    // Writes the design's diameters (and the catalogue's C where it gives one)
+    // into the free pipes of net, which holds this problem's network.
+    void Apply(const Design& design, Network& net) const;
+
+    // A whole solve of the candidate on a copy of the network.
+    Evaluation Evaluate(const Design& design) const;
+
+  private:
+    Network base_;
+    SizingSpec spec_;
+    std::vector<double> lengthMetres_;
+    std::vector<float> diameters_;  // each size in the network's diameter unit
+};
+
+// Solves candidates of one problem on a network of its own, reused from one
+// candidate to the next; one per thread.
+class CandidateSolver {
+  public:
+    explicit CandidateSolver(const SizingProblem& problem);
+    Evaluation Solve(const Design& design);
+    // The network as the last Solve left it.
+    const Network& Solved() const { return net_; }
+
+  private:
+    const SizingProblem& problem_;
+    Network net_;
+};
+
+}  // namespace pna

@@ -1,0 +1,125 @@
+#include "sizing/supply_bound.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hydraulics/hazen_williams.hpp"
+
+namespace pna {
+namespace {
+
+// Every set of nodes is tried on networks of up to this many nodes past node 1;
+// larger ones try each node alone.
+constexpr int MaxNodesForAllSets = 10;
+// The node heads come from the head-loss form, whose constants give up to 1.3 %
+// less loss than the resistance form this bound uses; a margin keeps it sound.
+constexpr double LossMargin = 0.97;
+constexpr double ConductanceExponent = 1.0 / 1.85;
+
+struct Working {
+    double length = 1, head = 1, flow = 1, diameter = 1;
+};
+
+Working FactorsOf(const Network& net) {
+    if (net.units.UnitSystem != "Metric") return {};
+    return {MetresToFeet, MetresToFeet, CmsToCfs, CentimetresToInches};
+}
+
+double PipeConductance(const Network& net, int pipe, double diameter, float hwC) {
+    const Working w = FactorsOf(net);
+    const double feet = net.pipes[pipe].length * w.length;
+    const double resistance = net.units.HeadCoefficient * feet /
+                              (std::pow(hwC, 1.85) * std::pow(diameter * w.diameter / 12, 4.87));
+    return std::pow(resistance, -ConductanceExponent);
+}
+
+bool FedFromNodeOneAlone(const Network& net) {
+    for (int k = 2; k <= net.nodeCount; ++k)
+        if (net.nodes[k].inflow > 0) return false;
+    return net.nodes[1].inflow > 0;
+}
+
+}  // namespace
+
+SupplyBound::SupplyBound(const SizingProblem& problem) : largest_(problem.Choices() - 1) {
+    const Network& net = problem.Base();
+    if (!FedFromNodeOneAlone(net)) return;
+    const Working w = FactorsOf(net);
+    const std::vector<int>& free = problem.FreePipes();
+    std::vector<int> freeIndex(net.pipeCount + 1, -1);
+    for (int i = 0; i < static_cast<int>(free.size()); ++i) {
+        freeIndex[free[i]] = i;
+        Design one(free.size());
+        std::vector<double> bySize;
+        for (int s = 0; s < problem.Choices(); ++s) {
+            Network sized = net;
+            one[i] = static_cast<uint8_t>(s);
+            problem.Apply(one, sized);
+            bySize.push_back(PipeConductance(net, free[i], sized.pipes[free[i]].diameter,
+                                             sized.pipes[free[i]].hwC));
+        }
+        conductance_.push_back(bySize);
+    }
+    sourceHead_ = (net.nodes[1].elevation + net.nodes[1].pressureHead) * w.head;
+    const int others = net.nodeCount - 1;
+    const bool allSets = others <= MaxNodesForAllSets;
+    const long count = allSets ? (1L << others) - 1 : others;
+    for (long code = 1; code <= count; ++code) {
+        // Node 1, the supply, is in no set; nor is a pipe end outside the nodes.
+        const auto inSet = [&](int node) {
+            if (node < 2 || node > net.nodeCount) return false;
+            return allSets ? ((code >> (node - 2)) & 1) != 0 : node == code + 1;
+        };
+        NodeSet set;
+        double lowestLimit = INFINITY;
+        for (int k = 2; k <= net.nodeCount; ++k) {
+            if (!inSet(k)) continue;
+            set.demand -= net.nodes[k].inflow * w.flow;
+            lowestLimit = std::min(lowestLimit,
+                                   (net.nodes[k].elevation + problem.MinPressureHead()) * w.head);
+        }
+        set.lowestLimit = lowestLimit;
+        for (int j = 1; j <= net.pipeCount; ++j) {
+            const Pipe& pipe = net.pipes[j];
+            if (inSet(pipe.fromNode) == inSet(pipe.toNode)) continue;
+            if (pipe.fromNode == 1 || pipe.toNode == 1) set.fedFromNodeOne = true;
+            if (freeIndex[j] >= 0)
+                set.freeCrossing.push_back(freeIndex[j]);
+            else
+                set.heldConductance += PipeConductance(net, j, pipe.diameter, pipe.hwC);
+        }
+        if (set.demand <= 0) continue;
+        const bool everyOther = allSets && code == count;
+        if (everyOther && (set.freeCrossing.size() + (set.heldConductance > 0)) == 1) {
+            singleFeed_ = true;
+            feed_ = set;
+        }
+        sets_.push_back(set);
+    }
+}
+
+double SupplyBound::Conductance(const NodeSet& set, const Design& design, int fixed) const {
+    double conductance = set.heldConductance;
+    for (int i : set.freeCrossing)
+        conductance += conductance_[i][i < fixed ? design[i] : largest_];
+    return conductance;
+}
+
+double SupplyBound::UpstreamHead(const Design& design, int fixed) const {
+    if (!singleFeed_) return sourceHead_;
+    return sourceHead_ -
+           std::pow(feed_.demand / Conductance(feed_, design, fixed), 1.85) * LossMargin;
+}
+
+bool SupplyBound::RulesOut(const Design& design, int fixed) const {
+    const double upstream = UpstreamHead(design, fixed);
+    for (const NodeSet& set : sets_) {
+        const double conductance = Conductance(set, design, fixed);
+        if (conductance <= 0) return true;
+        const double loss = std::pow(set.demand / conductance, 1.85) * LossMargin;
+        if ((set.fedFromNodeOne ? sourceHead_ : upstream) - loss < set.lowestLimit) return true;
+    }
+    return false;
+}
+
+}  // namespace pna

@@ -1,0 +1,32 @@
+#pragma once
+// The sizing benchmarks shipped in data/: the two-loop network and its
+// catalogue, as a retrieve reads them.
+
+#include <cstdlib>
+#include <string>
+
+#include "sizing/sizing_problem.hpp"
+#include "support/design_reader.hpp"
+
+namespace pna::testing {
+
+inline std::string DataPath(const std::string& name) {
+    return std::string(std::getenv("PNA_DATA_DIR")) + "/" + name;
+}
+
+inline Network TwoLoopNetwork() {
+    return ReadDesign(DataPath("examples/two_loop.pna"));
+}
+
+inline Catalogue TwoLoopCatalogue() {
+    return LoadCatalogue(DataPath("catalogues/two_loop.csv"));
+}
+
+// Catalogue indices of the published least-cost design, 18 10 16 4 16 10 10 1 in.
+inline Design PublishedTwoLoopDesign() {
+    return {10, 6, 9, 3, 9, 6, 6, 0};
+}
+
+inline constexpr float TwoLoopMinimumPressure = 30;
+
+}  // namespace pna::testing

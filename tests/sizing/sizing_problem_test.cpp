@@ -1,0 +1,116 @@
+#include "sizing/sizing_problem.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "sizing/benchmark_networks.hpp"
+
+namespace pna {
+namespace {
+
+using testing::PublishedTwoLoopDesign;
+using testing::TwoLoopCatalogue;
+using testing::TwoLoopMinimumPressure;
+using testing::TwoLoopNetwork;
+
+SizingProblem TwoLoop(std::vector<int> freePipes = {}) {
+    return SizingProblem(TwoLoopNetwork(),
+                         {TwoLoopCatalogue(), std::move(freePipes), TwoLoopMinimumPressure});
+}
+
+TEST(SizingProblem, PricesAndSolvesThePublishedTwoLoopDesign) {
+    const SizingProblem problem = TwoLoop();
+    const Evaluation published = problem.Evaluate(PublishedTwoLoopDesign());
+    EXPECT_EQ(published.cost, 419000);
+    EXPECT_TRUE(published.converged);
+    EXPECT_TRUE(published.feasible);
+    EXPECT_EQ(published.lowestNode, 6);
+    EXPECT_NEAR(published.lowestPressure, 30.36, 0.01);
+
+    const Evaluation smallest = problem.Evaluate(Design(8, 0));
+    EXPECT_EQ(smallest.cost, 8 * 1000 * 2);
+    EXPECT_FALSE(smallest.feasible);
+    EXPECT_LT(smallest.lowestPressure, TwoLoopMinimumPressure);
+}
+
+TEST(SizingProblem, OnlyTheFreePipesChangeAndAreCosted) {
+    const SizingProblem problem = TwoLoop({2, 5});
+    EXPECT_EQ(problem.Dimension(), 2);
+    EXPECT_EQ(problem.CurrentDesign(), (Design{11, 11}));  // the file's 20 in
+    Network net = problem.Base();
+    problem.Apply({0, 13}, net);
+    EXPECT_FLOAT_EQ(net.pipes[2].diameter, 2.54f);
+    EXPECT_FLOAT_EQ(net.pipes[5].diameter, 24 * 2.54f);
+    for (int j : {1, 3, 4, 6, 7, 8})
+        EXPECT_EQ(net.pipes[j], problem.Base().pipes[j]);
+    EXPECT_EQ(problem.Cost({0, 13}), 1000 * (2 + 550));
+    EXPECT_THROW(TwoLoop({9}), std::invalid_argument);
+}
+
+TEST(SizingProblem, ACatalogueCGoesIntoTheChangedPipesOnly) {
+    Catalogue withC = TwoLoopCatalogue();
+    withC[3].hwC = 100;
+    const SizingProblem problem(TwoLoopNetwork(), {withC, {4}, 30});
+    Network net = problem.Base();
+    problem.Apply({3}, net);
+    EXPECT_EQ(net.pipes[4].hwC, 100);
+    EXPECT_EQ(net.pipes[3].hwC, 130);
+}
+
+// Every result value of the solved network, as its bits.
+std::vector<uint32_t> ResultBits(const Network& net) {
+    std::vector<uint32_t> bits;
+    for (int j = 1; j <= net.pipeCount; ++j)
+        for (float value :
+             {net.pipes[j].calculatedFlow, net.pipes[j].headLoss, net.pipes[j].diameter})
+            bits.push_back(std::bit_cast<uint32_t>(value));
+    for (int k = 1; k <= net.nodeCount; ++k)
+        for (float value : {net.nodes[k].pressureHead, net.nodes[k].totalHead})
+            bits.push_back(std::bit_cast<uint32_t>(value));
+    return bits;
+}
+
+std::vector<Design> ManyDesigns() {
+    std::vector<Design> designs{PublishedTwoLoopDesign(), Design(8, 13), Design(8, 0)};
+    for (uint8_t s = 0; s < 14; ++s)
+        designs.push_back({13, s, 9, 3, s, 6, 13, s});
+    return designs;
+}
+
+TEST(SizingProblem, SolvesOnManyThreadsAtOnceBitForBitAsOnOne) {
+    const SizingProblem problem = TwoLoop();
+    const std::vector<Design> designs = ManyDesigns();
+    std::vector<std::vector<uint32_t>> alone;
+    CandidateSolver single(problem);
+    for (const Design& design : designs) {
+        single.Solve(design);
+        alone.push_back(ResultBits(single.Solved()));
+    }
+    constexpr int Threads = 6;
+    constexpr int Rounds = 40;
+    std::vector<int> mismatches(Threads);
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < Threads; ++t) {
+            workers.emplace_back([&, t] {
+                CandidateSolver solver(problem);
+                for (int round = 0; round < Rounds; ++round)
+                    for (size_t i = 0; i < designs.size(); ++i) {
+                        const size_t d =
+                            (i + t + round) % designs.size();  // a different order each
+                        solver.Solve(designs[d]);
+                        mismatches[t] += ResultBits(solver.Solved()) != alone[d];
+                    }
+            });
+        }
+    }
+    for (int t = 0; t < Threads; ++t)
+        EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+}
+
+}  // namespace
+}  // namespace pna
