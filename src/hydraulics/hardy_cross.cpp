@@ -144,22 +144,41 @@ struct PassMethod {
     }
 };
 
+// Each pass's report, in order, and the tolerance doubled after passes 49, 99, ...
+class PassCounter final : public PassEnds {
+  public:
+    PassCounter(float& tolerance, AnalysisObserver& observer)
+        : tolerance_(tolerance), observer_(observer) {}
+    bool Ended(int pass, double dq) override {
+        last = {pass, tolerance_, std::fabs(dq)};
+        observer_.PassDone(last);
+        if ((pass + 1) % kPassesPerDoubling == 0) tolerance_ = ToSingle(2.0 * tolerance_);
+        return !(std::fabs(dq) > tolerance_);
+    }
+    PassReport last;
+
+  private:
+    float& tolerance_;
+    AnalysisObserver& observer_;
+};
+
 // Passes over every loop until the last loop's correction is within the
-// tolerance; returns the last pass.
+// tolerance; returns the last pass. Passes in flight where they gain, one at a
+// time after a loop that leaves their range.
 PassReport RunPasses(Network& net, const PassMethod& method, PipeValues& flow,
                      AnalysisObserver& observer) {
-    float& tolerance = net.units.SolverTolerance;
-    double dq = kFirstCorrection;
+    PassCounter counter(net.units.SolverTolerance, observer);
+    if (!(kFirstCorrection > net.units.SolverTolerance)) return counter.last;
     int pass = 1;
-    PassReport last;
-    while (std::fabs(dq) > tolerance) {
-        dq = method.Run(flow, pass, observer);
-        last = {pass, tolerance, std::fabs(dq)};
-        observer.PassDone(last);
-        ++pass;
-        if (pass % kPassesPerDoubling == 0) tolerance = ToSingle(2.0 * tolerance);
+    // An observer of every loop hears them in order: one pass at a time.
+    if (method.corrections.flies() && !observer.WantsLoopDetail()) {
+        const FlightEnd flight = method.corrections.RunInFlight(flow, counter);
+        if (flight.ended) return counter.last;
+        pass = flight.passes + 1;
     }
-    return last;
+    while (!counter.Ended(pass, method.Run(flow, pass, observer)))
+        ++pass;
+    return counter.last;
 }
 
 // Every pipe's head loss, the powers of the flows taken two at a time.

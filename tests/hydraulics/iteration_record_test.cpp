@@ -101,19 +101,24 @@ TEST(IterationTable, FirstTwoPassesOfTheTwoLoopExampleAreTheHandCalculation) {
     ExpectNear(table.passes[1].largestCorrection, 0.407505, "largest |dQ| of pass 2");
 }
 
+// The grid's passes, which run in flight without an observer of every loop,
+// are heard one at a time, every loop of the last pass in order.
 TEST(IterationTable, LastPassEndsWithTheSolversLastCorrection) {
-    Network net = ReadDesign(TestDataPath("jeppson_3loop.pna"));
-    RecordedRun run;
-    Solve(net, run);
-    const IterationTable& table = run.recorder.table();
-    ASSERT_TRUE(run.summary.Converged());
-    ASSERT_FALSE(table.passes.empty());
-    EXPECT_TRUE(table.balanced);
-    const IterationPass& last = table.passes.back();
-    EXPECT_EQ(last.pass, run.summary.passes);
-    EXPECT_EQ(last.loops.size(), static_cast<std::size_t>(net.loopCount));
-    EXPECT_EQ(std::fabs(last.loops.back().correction), run.summary.lastCorrection);
-    EXPECT_EQ(last.tolerance, run.summary.endTolerance);
+    for (const char* design : {"jeppson_3loop.pna", "capacity_grid.pna"}) {
+        SCOPED_TRACE(design);
+        Network net = ReadDesign(TestDataPath(design));
+        RecordedRun run;
+        Solve(net, run);
+        const IterationTable& table = run.recorder.table();
+        ASSERT_TRUE(run.summary.Converged());
+        ASSERT_FALSE(table.passes.empty());
+        EXPECT_TRUE(table.balanced);
+        const IterationPass& last = table.passes.back();
+        EXPECT_EQ(last.pass, run.summary.passes);
+        EXPECT_EQ(last.loops.size(), static_cast<std::size_t>(net.loopCount));
+        EXPECT_EQ(std::fabs(last.loops.back().correction), run.summary.lastCorrection);
+        EXPECT_EQ(last.tolerance, run.summary.endTolerance);
+    }
 }
 
 // The detail takes the exact path; every stored result is that of the tables.

@@ -30,6 +30,9 @@ struct Outcome {
     SolveEnd end = SolveEnd::Precondition;
     int passes = 0;
     uint64_t lastCorrection = 0;
+    // What the observer saw of each pass, in order: number, tolerance, correction.
+    std::vector<uint64_t> passReports{};
+    std::vector<std::string> events{};
     Network net;
 };
 
@@ -44,6 +47,13 @@ Outcome Solve(const Network& design, PassKernel kernel) {
     } catch (const RunTimeError& error) {
         outcome.code = error.code();
     }
+    for (const PassReport& report : quiet.passes) {
+        outcome.passReports.insert(
+            outcome.passReports.end(),
+            {static_cast<uint64_t>(report.pass), std::bit_cast<uint32_t>(report.tolerance),
+             std::bit_cast<uint64_t>(report.correction)});
+    }
+    outcome.events = quiet.events;
     return outcome;
 }
 
@@ -152,6 +162,8 @@ TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
             ASSERT_EQ(tabled.passes, exact.passes) << file << " variant " << v;
             ASSERT_EQ(tabled.lastCorrection, exact.lastCorrection) << file << " variant " << v;
             ASSERT_EQ(BitsOf(tabled.net), BitsOf(exact.net)) << file << " variant " << v;
+            ASSERT_EQ(tabled.passReports, exact.passReports) << file << " variant " << v;
+            ASSERT_EQ(tabled.events, exact.events) << file << " variant " << v;
             ++(exact.code != 0 ? failed : exact.end == SolveEnd::Converged ? solved : stopped);
         }
         // Both ends of the range are reached: runs that overflow and runs that
@@ -159,6 +171,19 @@ TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
         EXPECT_GT(failed, 0) << file;
         EXPECT_GT(solved, VariantsPerDesign / 2) << file;
         EXPECT_LT(stopped, VariantsPerDesign / 10) << file;
+    }
+}
+
+// The grids' passes run in flight wherever the tables run, so that the runs
+// above compare passes in flight with the exact passes.
+TEST(LoopPasses, TheGridsRunTheirPassesInFlight) {
+    for (const char* file : {"capacity_grid.pna", "plain_grid.pna"}) {
+        const Network net = ReadDesign(TestDataPath(file));
+        const SolverLoops loops(net);
+        PipeValues resistance;
+        resistance.fill(1);
+        EXPECT_EQ(LoopPasses(loops, resistance).flies(), loop_pass::MachineHasAvx2()) << file;
+        EXPECT_FALSE(LoopPasses(loops, resistance, PassKernel::Exact).flies()) << file;
     }
 }
 
