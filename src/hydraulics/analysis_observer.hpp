@@ -57,8 +57,8 @@ class AnalysisObserver {
     // `last` (the flows balance, head losses and heads follow).
     virtual void FlowsStarted() {}
     virtual void PassDone(const PassReport& pass) {}
-    // Whether to hear every loop's correction (before its pass is done); the
-    // solver then takes its exact path for the whole run.
+    // Whether to hear every loop's correction: each finished pass's loops in
+    // order, before its PassDone, with the values the solver stored.
     virtual bool WantsLoopDetail() const { return false; }
     virtual void LoopCorrected(const LoopDetail& loop) {}
     virtual void FlowsBalanced(const PassReport& last) {}

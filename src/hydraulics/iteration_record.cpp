@@ -5,42 +5,47 @@
 
 namespace pna {
 
+// The arenas are cleared, not freed: a new run records into the room of the last.
 void IterationRecorder::FlowsStarted() {
-    table_ = {};
+    table_.passes.clear();
+    table_.loops.clear();
+    table_.entries.clear();
+    table_.passesLeftOut = 0;
+    table_.balanced = false;
     passOpen_ = false;
 }
 
 IterationPass& IterationRecorder::Current() {
     if (!passOpen_) {
         passOpen_ = true;
-        loopsHeard_ = 0;
         if (table_.passes.size() <= KeptPasses) {
-            table_.passes.emplace_back();
+            table_.passes.push_back({0, 0, 0, table_.loops.size(), 0});
         } else {
-            ++table_.passesLeftOut;  // the pass kept last so far is dropped for this one
+            // The pass kept last so far is dropped for this one; its loops and
+            // entries, the last in the arenas, give their room.
+            ++table_.passesLeftOut;
+            IterationPass& last = table_.passes.back();
+            const std::size_t firstEntry = last.loopCount > 0
+                                               ? table_.loops[last.firstLoop].firstEntry
+                                               : table_.entries.size();
+            table_.loops.resize(last.firstLoop);
+            table_.entries.resize(firstEntry);
+            last.loopCount = 0;
         }
         table_.passes.back().largestCorrection = 0;
     }
     return table_.passes.back();
 }
 
-// The loops' vectors of a pass written over keep their room: a long run
-// allocates only for its first passes.
 void IterationRecorder::LoopCorrected(const LoopDetail& loop) {
     IterationPass& pass = Current();
-    if (pass.loops.size() <= loopsHeard_) pass.loops.emplace_back();
-    IterationLoop& kept = pass.loops[loopsHeard_++];
-    kept.loop = loop.loop;
-    kept.entries.assign(loop.entries.begin(), loop.entries.end());
-    kept.headSum = loop.headSum;
-    kept.derivativeSum = loop.derivativeSum;
-    kept.correction = loop.correction;
+    table_.AddLoop({loop.loop, 0, 0, loop.headSum, loop.derivativeSum, loop.correction},
+                   loop.entries);
     pass.largestCorrection = std::max(pass.largestCorrection, std::fabs(loop.correction));
 }
 
 void IterationRecorder::PassDone(const PassReport& report) {
     IterationPass& pass = Current();
-    pass.loops.resize(loopsHeard_);
     pass.pass = report.pass;
     pass.tolerance = report.tolerance;
     passOpen_ = false;

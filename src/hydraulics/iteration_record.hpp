@@ -1,7 +1,7 @@
 #pragma once
 // Records the Hardy Cross iteration table of a solve through the analysis
 // observer. A run of many passes keeps its first passes and its last, and counts
-// the rest.
+// the rest; the last pass kept is written over in place.
 
 #include "hydraulics/analysis_observer.hpp"
 #include "hydraulics/solve_summary.hpp"
@@ -28,7 +28,6 @@ class IterationRecorder : public AnalysisObserver {
 
     IterationTable table_;
     bool passOpen_ = false;
-    std::size_t loopsHeard_ = 0;
 };
 
 }  // namespace pna

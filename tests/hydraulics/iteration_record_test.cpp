@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "hydraulics/hardy_cross.hpp"
@@ -78,11 +79,12 @@ TEST(IterationTable, FirstTwoPassesOfTheTwoLoopExampleAreTheHandCalculation) {
     for (const HandEntry& hand : kHandEntries) {
         SCOPED_TRACE(::testing::Message()
                      << "pass " << hand.pass << " loop " << hand.loop << " pipe " << hand.pipe);
-        const IterationLoop& loop = table.passes[hand.pass - 1].loops[hand.loop - 1];
+        const IterationLoop& loop = table.LoopsOf(table.passes[hand.pass - 1])[hand.loop - 1];
+        const std::span<const LoopEntryDetail> entries = table.EntriesOf(loop);
         const auto entry =
-            std::find_if(loop.entries.begin(), loop.entries.end(),
+            std::find_if(entries.begin(), entries.end(),
                          [&](const LoopEntryDetail& e) { return e.pipe == hand.pipe; });
-        ASSERT_NE(entry, loop.entries.end());
+        ASSERT_NE(entry, entries.end());
         ExpectNear(entry->resistance, hand.k, "K");
         ExpectNear(entry->flow, hand.q, "Q");
         ExpectNear(entry->head, hand.h, "h");
@@ -90,7 +92,7 @@ TEST(IterationTable, FirstTwoPassesOfTheTwoLoopExampleAreTheHandCalculation) {
     }
     for (const HandSums& hand : kHandLoopSums) {
         const IterationPass& pass = table.passes[hand.pass - 1];
-        const IterationLoop& loop = pass.loops[hand.loop - 1];
+        const IterationLoop& loop = table.LoopsOf(pass)[hand.loop - 1];
         EXPECT_EQ(pass.pass, hand.pass);
         EXPECT_EQ(loop.loop, hand.loop);
         ExpectNear(loop.headSum, hand.headSum, "sum h");
@@ -115,8 +117,8 @@ TEST(IterationTable, LastPassEndsWithTheSolversLastCorrection) {
         EXPECT_TRUE(table.balanced);
         const IterationPass& last = table.passes.back();
         EXPECT_EQ(last.pass, run.summary.passes);
-        EXPECT_EQ(last.loops.size(), static_cast<std::size_t>(net.loopCount));
-        EXPECT_EQ(std::fabs(last.loops.back().correction), run.summary.lastCorrection);
+        EXPECT_EQ(last.loopCount, static_cast<std::size_t>(net.loopCount));
+        EXPECT_EQ(std::fabs(table.LoopsOf(last).back().correction), run.summary.lastCorrection);
         EXPECT_EQ(last.tolerance, run.summary.endTolerance);
     }
 }
@@ -150,7 +152,8 @@ TEST(IterationTable, ALongRunKeepsItsFirstPassesAndItsLastAndCountsTheRest) {
         EXPECT_EQ(table.passes[i].pass, i + 1);
     EXPECT_EQ(table.passes.back().pass, run.summary.passes);
     EXPECT_EQ(table.passesLeftOut, run.summary.passes - kept - 1);
-    EXPECT_EQ(std::fabs(table.passes.back().loops.back().correction), run.summary.lastCorrection);
+    EXPECT_EQ(std::fabs(table.LoopsOf(table.passes.back()).back().correction),
+              run.summary.lastCorrection);
 }
 
 TEST(IterationTable, ANewRunStartsAFreshTable) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/iteration_record.hpp"
 #include "hydraulics/scripted_analysis.hpp"
 #include "model/run_time_error.hpp"
 #include "support/design_reader.hpp"
@@ -38,11 +39,45 @@ struct Outcome {
     Network net;
 };
 
-Outcome Solve(const Network& design, PassKernel kernel) {
+// The bits of every value of an iteration table, in order.
+std::vector<uint64_t> BitsOf(const IterationTable& table) {
+    std::vector<uint64_t> bits;
+    for (const IterationPass& pass : table.passes) {
+        bits.insert(bits.end(),
+                    {static_cast<uint64_t>(pass.pass), std::bit_cast<uint32_t>(pass.tolerance),
+                     std::bit_cast<uint64_t>(pass.largestCorrection), pass.loopCount});
+        for (const IterationLoop& loop : table.LoopsOf(pass)) {
+            bits.insert(bits.end(), {static_cast<uint64_t>(loop.loop), loop.entryCount,
+                                     std::bit_cast<uint32_t>(loop.headSum),
+                                     std::bit_cast<uint32_t>(loop.derivativeSum),
+                                     std::bit_cast<uint64_t>(loop.correction)});
+            for (const LoopEntryDetail& entry : table.EntriesOf(loop)) {
+                bits.insert(
+                    bits.end(),
+                    {static_cast<uint64_t>(entry.pipe), std::bit_cast<uint32_t>(entry.resistance),
+                     std::bit_cast<uint32_t>(entry.flow), std::bit_cast<uint64_t>(entry.head),
+                     std::bit_cast<uint64_t>(entry.headPerFlow)});
+            }
+        }
+    }
+    bits.insert(bits.end(), {static_cast<uint64_t>(table.passesLeftOut), table.balanced});
+    return bits;
+}
+
+// The run once more with its iteration table recorded: the bits of the table,
+// and whether the run stored what the run without it stored.
+struct RecordedOutcome {
+    std::vector<uint64_t> table;
+    bool sameRun = false;
+};
+
+Outcome Solve(const Network& design, PassKernel kernel, IterationRecorder* recorder = nullptr) {
     Outcome outcome{.net = design};
     ScriptedAnalysis quiet;
+    AnalysisObserver& observer =
+        recorder != nullptr ? *recorder : static_cast<AnalysisObserver&>(quiet);
     try {
-        const SolveSummary summary = HardyCross(outcome.net, quiet, quiet, kernel);
+        const SolveSummary summary = HardyCross(outcome.net, observer, quiet, kernel);
         outcome.end = summary.end;
         outcome.passes = summary.passes;
         outcome.lastCorrection = std::bit_cast<uint64_t>(summary.lastCorrection);
@@ -146,8 +181,19 @@ Network Variant(const Network& design, std::mt19937& random) {
     return net;
 }
 
+// The same run with its iteration table recorded.
+RecordedOutcome SolveRecorded(const Network& net, PassKernel kernel, const Outcome& unrecorded) {
+    IterationRecorder recorder;
+    const Outcome outcome = Solve(net, kernel, &recorder);
+    return {BitsOf(recorder.table()), outcome.code == unrecorded.code &&
+                                          outcome.end == unrecorded.end &&
+                                          outcome.passes == unrecorded.passes &&
+                                          outcome.lastCorrection == unrecorded.lastCorrection &&
+                                          BitsOf(outcome.net) == BitsOf(unrecorded.net)};
+}
+
 // Solves the design by both kernels and expects the same outcome, bit for
-// bit; returns the exact one.
+// bit, and the same iteration table recorded; returns the exact outcome.
 Outcome SolveBothWays(const Network& net) {
     Outcome exact = Solve(net, PassKernel::Exact);
     const Outcome tabled = Solve(net, PassKernel::Tabled);
@@ -159,6 +205,11 @@ Outcome SolveBothWays(const Network& net) {
         ASSERT_EQ(BitsOf(tabled.net), BitsOf(exact.net));
         ASSERT_EQ(tabled.passReports, exact.passReports);
         ASSERT_EQ(tabled.events, exact.events);
+        const RecordedOutcome exactTable = SolveRecorded(net, PassKernel::Exact, exact);
+        const RecordedOutcome tabledTable = SolveRecorded(net, PassKernel::Tabled, tabled);
+        ASSERT_TRUE(exactTable.sameRun);
+        ASSERT_TRUE(tabledTable.sameRun);
+        ASSERT_EQ(tabledTable.table, exactTable.table);
     }();
     return exact;
 }
