@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <vector>
 
 namespace pna {
 
@@ -12,35 +11,6 @@ namespace {
 // too: one group costs less than CorrectLoop's pairs of powers. Shorter loops
 // are rare and left to CorrectLoop.
 constexpr std::size_t kSmallestTabledLoop = 3;
-
-// Keeps each entry's pipe, K, flow and terms as CorrectLoop sums them.
-class EntryDetails {
-  public:
-    EntryDetails(std::span<const LoopPipe> loop, const PipeValues& resistance,
-                 const PipeValues& flow) {
-        for (const LoopPipe& entry : loop) {
-            const int16_t pipe = entry.against ? static_cast<int16_t>(-entry.pipe) : entry.pipe;
-            entries_[count_++] = {pipe, resistance[entry.pipe], flow[entry.pipe], 0, 0};
-        }
-    }
-    void Sums(float head, float derivative) {
-        head_ = head;
-        derivative_ = derivative;
-    }
-    void Terms(std::size_t i, double head, double headPerFlow) {
-        entries_[i].head = head;
-        entries_[i].headPerFlow = headPerFlow;
-    }
-    LoopDetail Detail(int pass, int loop, double dq) const {
-        return {pass, loop, {entries_.data(), count_}, head_, derivative_, dq};
-    }
-
-  private:
-    std::array<LoopEntryDetail, MaxPipesPerLoop> entries_;
-    std::size_t count_ = 0;
-    float head_ = 0;
-    float derivative_ = 0;
-};
 
 }  // namespace
 
@@ -84,7 +54,6 @@ LoopPasses::LoopPasses(const SolverLoops& loops, const PipeValues& resistance, P
         }
         loop.padded = static_cast<int>(placed - (loop.pipe - pipe_.data()));
     }
-    placed_ = placed;
     flies_ = schedule_.overlaps() &&
              std::all_of(tabled_.begin() + 1, tabled_.begin() + loops.count() + 1,
                          [](const loop_pass::TabledLoop& loop) { return loop.tabled; });
@@ -115,13 +84,10 @@ void LoopPasses::PlaceLanes() {
                                laneSlope_.data() + placed,
                                laneSign_.data() + placed,
                                entries,
-                               used,
-                               {}};
+                               used};
             groupLoops_[groups].fill(0);
-            for (int j = 0; j < used; ++j) {
+            for (int j = 0; j < used; ++j)
                 groupLoops_[groups][j] = loops[first + j];
-                groups_[groups].counts[j] = tabled_[loops[first + j]].count;
-            }
             for (int i = 0; i < entries; ++i) {
                 for (int j = 0; j < Lanes; ++j, ++placed) {
                     const bool real = j < used && i < tabled_[loops[first + j]].count;
@@ -144,73 +110,43 @@ void LoopPasses::PlaceLanes() {
 
 double LoopPasses::Run(PipeValues& flow, AnalysisObserver* detail, int pass) const {
     flow[0] = 0;  // the filling entries' flow
-    double dq = 0;
-    for (int k = 1; k <= loops_.count(); ++k) {
+    const auto correct = [&](int k) {
+        double dq;
         const loop_pass::TabledLoop& loop = tabled_[k];
-        if (detail != nullptr)
-            dq = CorrectTold(k, flow, pass, *detail);
-        else if (kernel_ == nullptr || !loop.tabled || !kernel_(loop, flow, dq, nullptr))
+        if (kernel_ == nullptr || !loop.tabled || !kernel_(loop, flow, dq))
             dq = CorrectLoop(loops_.Of(k), resistance_, flow);
-    }
-    return dq;
-}
-
-double LoopPasses::CorrectTold(int k, PipeValues& flow, int pass, AnalysisObserver& detail) const {
-    const loop_pass::TabledLoop& loop = tabled_[k];
-    std::array<LoopEntryDetail, MaxPipesPerLoop> entries;
-    loop_pass::LoopTerms terms{entries.data()};
+        return dq;
+    };
     double dq = 0;
-    if (kernel_ != nullptr && loop.tabled && kernel_(loop, flow, dq, &terms)) {
-        detail.LoopCorrected({pass,
-                              k,
-                              {entries.data(), static_cast<std::size_t>(loop.count)},
-                              terms.headSum,
-                              terms.derivativeSum,
-                              dq});
+    if (detail == nullptr) {
+        for (int k = 1; k <= loops_.count(); ++k)
+            dq = correct(k);
         return dq;
     }
-    EntryDetails details(loops_.Of(k), resistance_, flow);
-    dq = CorrectLoop(loops_.Of(k), resistance_, flow, details);
-    detail.LoopCorrected(details.Detail(pass, k, dq));
+    const PipeValues start = flow;
+    int k = 1;
+    try {
+        for (; k <= loops_.count(); ++k)
+            dq = correct(k);
+    } catch (...) {
+        // The loops before the failing one end the table.
+        if (k > 1) detail->LoopsCorrected(DetailOf(pass, start, k - 1));
+        throw;
+    }
+    detail->LoopsCorrected(DetailOf(pass, start, loops_.count()));
     return dq;
 }
 
 FlightEnd LoopPasses::RunInFlight(PipeValues& flow, PassEnds& ends,
                                   AnalysisObserver* detail) const {
     const PassSchedule& schedule = schedule_;
-    const int loopCount = loops_.count();
     std::array<PipeValues, PassSchedule::MaxRows> ring;  // row p mod rows: pass p's flows
     std::array<double, PassSchedule::MaxRows> lastCorrection;
-    // With detail, each row's loops' terms as well, loop k's entries at its
-    // place in the tables: one buffer for the run.
-    std::vector<LoopEntryDetail> entryRows;
-    std::vector<loop_pass::LoopTerms> termRows;
-    if (detail != nullptr) {
-        entryRows.resize(static_cast<std::size_t>(schedule.rows) * placed_);
-        termRows.resize(static_cast<std::size_t>(schedule.rows) * (loopCount + 1));
-        for (int row = 0; row < schedule.rows; ++row) {
-            for (int k = 1; k <= loopCount; ++k)
-                termRows[row * (loopCount + 1) + k].entries =
-                    entryRows.data() + row * placed_ + (tabled_[k].pipe - pipe_.data());
-        }
-    }
-    const auto termsOf = [&](int k, int pass) {
-        return detail != nullptr ? &termRows[(pass % schedule.rows) * (loopCount + 1) + k]
-                                 : nullptr;
-    };
-    const auto tell = [&](int pass) {
-        for (int k = 1; k <= loopCount; ++k) {
-            const loop_pass::LoopTerms& terms = *termsOf(k, pass);
-            detail->LoopCorrected({pass,
-                                   k,
-                                   {terms.entries, static_cast<std::size_t>(tabled_[k].count)},
-                                   terms.headSum,
-                                   terms.derivativeSum,
-                                   terms.correction});
-        }
-    };
     flow[0] = 0;  // the filling entries' flow
     ring[0] = flow;
+    // Told, a row is a whole flow set: the pipes of no loop keep their flows.
+    for (int row = 1; detail != nullptr && row < schedule.rows; ++row)
+        ring[row] = flow;
     const auto backTo = [&](int pass, bool ended) {
         const PipeValues& row = ring[pass % schedule.rows];
         for (int i = 0; i < schedule.pipeCount; ++i)
@@ -223,7 +159,7 @@ FlightEnd LoopPasses::RunInFlight(PipeValues& flow, PassEnds& ends,
         const loop_pass::TabledLoop& loop = tabled_[k];
         for (int e = 0; e < loop.count; ++e)
             row[loop.pipe[e]] = flow[loop.pipe[e]];
-        if (k == loopCount) lastCorrection[pass % schedule.rows] = dq;
+        if (k == loops_.count()) lastCorrection[pass % schedule.rows] = dq;
     };
     int finished = 0;
     for (int slot = 0;; ++slot) {
@@ -233,22 +169,13 @@ FlightEnd LoopPasses::RunInFlight(PipeValues& flow, PassEnds& ends,
             const int newest = slot / schedule.lag + 1;
             for (int g = groupStart_[residue]; g < groupStart_[residue + 1]; ++g) {
                 const loop_pass::LaneGroup& group = groups_[g];
-                const auto passOf = [&](int j) {
-                    return newest - schedule.level[groupLoops_[g][j]] / schedule.lag;
-                };
-                loop_pass::LoopTerms laneTerms[loop_pass::Lanes];
-                for (int j = 0; detail != nullptr && j < group.used; ++j)
-                    laneTerms[j] = *termsOf(groupLoops_[g][j], passOf(j));
                 double dq[loop_pass::Lanes];
-                const bool together = loop_pass::CorrectLanesAvx2(
-                    group, flow, dq, detail != nullptr ? laneTerms : nullptr);
+                const bool together = loop_pass::CorrectLanesAvx2(group, flow, dq);
                 for (int j = 0; j < group.used; ++j) {
                     const int k = groupLoops_[g][j];
-                    loop_pass::LoopTerms* terms = termsOf(k, passOf(j));
-                    if (!together && !kernel_(tabled_[k], flow, dq[j], terms))
+                    if (!together && !kernel_(tabled_[k], flow, dq[j]))
                         return backTo(finished, false);
-                    if (together && terms != nullptr) *terms = laneTerms[j];
-                    record(k, passOf(j), dq[j]);
+                    record(k, newest - schedule.level[k] / schedule.lag, dq[j]);
                 }
             }
         } else {
@@ -258,15 +185,20 @@ FlightEnd LoopPasses::RunInFlight(PipeValues& flow, PassEnds& ends,
                 for (int i = schedule.levelBegin(level); i < schedule.levelEnd(level); ++i) {
                     const int k = schedule.byLevel[i];
                     double dq;
-                    if (!kernel_(tabled_[k], flow, dq, termsOf(k, pass)))
-                        return backTo(finished, false);
+                    if (!kernel_(tabled_[k], flow, dq)) return backTo(finished, false);
                     record(k, pass, dq);
                 }
             }
         }
         if (slot == schedule.lag * finished + schedule.lastLevel) {
             ++finished;
-            if (detail != nullptr) tell(finished);
+            // The passes in flight reach finished + last level / lag, short of
+            // finished - 1 + rows: the row before still holds the flows the
+            // finished pass started from.
+            if (detail != nullptr) {
+                detail->LoopsCorrected(
+                    DetailOf(finished, ring[(finished - 1) % schedule.rows], loops_.count()));
+            }
             if (ends.Ended(finished, lastCorrection[finished % schedule.rows]))
                 return backTo(finished, true);
         }

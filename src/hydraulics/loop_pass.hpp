@@ -41,20 +41,11 @@ struct TabledLoop {
     bool tabled;
 };
 
-// A loop's correction as an observer of every loop hears it: each entry's terms
-// (as CorrectLoop traces them) at entries, the sums as stored and the correction.
-struct LoopTerms {
-    LoopEntryDetail* entries = nullptr;
-    float headSum = 0;
-    float derivativeSum = 0;
-    double correction = 0;
-};
-
-// Corrects one loop from the tables and stores its correction in dq, and with
-// terms its terms; returns false, having changed nothing, when the loop's
-// values leave the range in which the tables' arithmetic cannot fail (the
-// caller takes CorrectLoop). It never throws.
-using LoopKernel = bool (*)(const TabledLoop& loop, PipeValues& flow, double& dq, LoopTerms* terms);
+// Corrects one loop from the tables and stores its correction in dq; returns
+// false, having changed nothing, when the loop's values leave the range in
+// which the tables' arithmetic cannot fail (the caller takes CorrectLoop). It
+// never throws.
+using LoopKernel = bool (*)(const TabledLoop& loop, PipeValues& flow, double& dq);
 
 // Up to four loops that share no pipe, one a lane, corrected at once: entry i
 // of lane j at i * Lanes + j, shorter loops filled up as above. Lanes from
@@ -66,17 +57,14 @@ struct LaneGroup {
     const double* sign;
     int entries;  // the longest loop's
     int used;
-    int counts[Lanes];  // each lane's loop's entries
 };
 
 // With AVX2 and FMA, for machines that have them.
-bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq, LoopTerms* terms);
-// Each lane's loop as CorrectAvx2 corrects it, its correction in dq and with
-// terms its terms in terms[lane]; returns false, having changed nothing, where
-// CorrectAvx2 would take std::pow or return false in any lane (the caller
-// corrects the loops one by one).
-bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double (&dq)[Lanes],
-                      LoopTerms* terms);
+bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq);
+// Each lane's loop as CorrectAvx2 corrects it, its correction in dq; returns
+// false, having changed nothing, where CorrectAvx2 would take std::pow or
+// return false in any lane (the caller corrects the loops one by one).
+bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double (&dq)[Lanes]);
 bool MachineHasAvx2();
 // The AVX2 pass's q^0.85 kernel on four positive finite flows; returns
 // the lanes (bits 0 to 3) it cannot decide, where std::pow gives power or
@@ -109,23 +97,25 @@ class LoopPasses {
     LoopPasses(const SolverLoops& loops, const PipeValues& resistance,
                PassKernel kernel = PassKernel::Tabled);
     // Corrects every loop once, in order; returns the last loop's correction.
-    // flow[0], never a pipe's, is set to 0. With detail, each loop's detail is
-    // told to it as pass `pass`.
+    // flow[0], never a pipe's, is set to 0. With detail, the pass is told to
+    // it as pass `pass`, up to a failing loop too.
     double Run(PipeValues& flow, AnalysisObserver* detail = nullptr, int pass = 0) const;
     // Whether RunInFlight gains: every loop tabled, and passes that overlap.
     bool flies() const { return flies_; }
     // Passes from the first with several in flight (PassSchedule), until ends
     // answers or a loop leaves the tables' range; flow then holds the last
-    // finished pass's flows. With detail, each finished pass's loops are told
-    // to it in order before ends hears the pass; the passes dropped are never
-    // told. Throws only what ends and detail throw.
+    // finished pass's flows. With detail, each finished pass is told to it
+    // before ends hears it; the passes dropped are never told. Throws only
+    // what ends and detail throw.
     FlightEnd RunInFlight(PipeValues& flow, PassEnds& ends,
                           AnalysisObserver* detail = nullptr) const;
 
   private:
     static constexpr int Capacity = MaxLoops * loop_pass::PaddedLoop;
-    // Loop k by the tables or CorrectLoop, its detail told as pass `pass`.
-    double CorrectTold(int k, PipeValues& flow, int pass, AnalysisObserver& detail) const;
+    // Pass `pass` started from start, its first `corrected` loops done.
+    PassDetail DetailOf(int pass, const PipeValues& start, int corrected) const {
+        return {pass, &loops_, &resistance_, &start, corrected};
+    }
     const SolverLoops& loops_;
     const PipeValues& resistance_;
     loop_pass::LoopKernel kernel_ = nullptr;  // null: CorrectLoop for every loop
@@ -145,7 +135,6 @@ class LoopPasses {
     std::array<double, LaneCapacity> laneSlope_;
     std::array<double, LaneCapacity> laneSign_;
     std::array<loop_pass::TabledLoop, MaxLoops + 1> tabled_;
-    int placed_ = 0;  // the tables' entries, filling ones too
     // Only the places a run fills are read: no zero fill.
     std::array<int32_t, Capacity> pipe_;
     std::array<double, Capacity> head_;

@@ -226,50 +226,20 @@ PNA_AVX2 inline TakenEntries TakeEntries(const PipeValues& flow, const int32_t* 
     return taken;
 }
 
-// One entry's terms as CorrectLoop traces them, from its table values, its
-// flow before the correction and the power the kernel took (std::pow's where
-// the kernel left the lane undecided: its sums are the same either way, its
-// terms need not be).
-struct EntryTerms {
-    int32_t pipe;
-    double head;  // K, negated against the loop
-    double sign;
-    double q;
-    double power;
-    bool undecided;
-
-    LoopEntryDetail Detail() const {
-        LoopEntryDetail entry{static_cast<int16_t>(sign < 0 ? -pipe : pipe),
-                              static_cast<float>(std::fabs(head)), static_cast<float>(q), 0, 0};
-        if (q == 0) return entry;
-        const double d = undecided ? PlainDerivativePower(static_cast<float>(std::fabs(q))) : power;
-        entry.head = head * (q * d);
-        entry.headPerFlow = std::fabs(head) * d;
-        return entry;
-    }
-};
-
 }  // namespace
 
-PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq, LoopTerms* terms) {
+PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) {
     alignas(32) std::array<double, PaddedLoop> current;
     alignas(32) std::array<double, PaddedLoop> headTerm;
     alignas(32) std::array<double, PaddedLoop> slopeTerm;
     // The terms of the kernel's alternative (in decided lanes, its value).
     alignas(32) std::array<double, PaddedLoop> otherHead;
     alignas(32) std::array<double, PaddedLoop> otherSlope;
-    // For the terms only: each entry's power and each group's undecided lanes.
-    alignas(32) std::array<double, PaddedLoop> power;
-    std::array<int, PaddedLoop / Lanes> undecided;
     const __m256d zero = _mm256_setzero_pd();
     RangeChecks checks{zero, zero, zero};
     for (int i = 0; i < loop.padded; i += Lanes) {
         const TakenEntries taken =
             TakeEntries(flow, loop.pipe + i, loop.head + i, loop.slope + i, checks);
-        if (terms != nullptr) {
-            _mm256_store_pd(power.data() + i, taken.power);
-            undecided[i / Lanes] = taken.undecided;
-        }
         _mm256_store_pd(current.data() + i, taken.q);
         _mm256_store_pd(headTerm.data() + i, taken.Head(taken.power));
         _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(taken.slope, taken.power));
@@ -307,15 +277,6 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq, 
     const double largestFlow = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
     // Also false for a quotient past the doubles.
     if (!(largestFlow + std::fabs(dq) <= FLT_MAX)) return false;
-    if (terms != nullptr) {
-        for (int e = 0; e < loop.count; ++e) {
-            const bool open = (undecided[e / Lanes] >> (e % Lanes) & 1) != 0;
-            terms->entries[e] =
-                EntryTerms{loop.pipe[e], loop.head[e], loop.sign[e], current[e], power[e], open}
-                    .Detail();
-        }
-        *terms = {terms->entries, head, derivative, dq};
-    }
     for (int i = 0; i < loop.padded; i += Lanes) {
         for (int lane = 0; lane < Lanes; ++lane)
             flow[loop.pipe[i + lane]] =
@@ -345,12 +306,8 @@ PNA_AVX2 inline __m256d Stored(__m256d sum) {
 // order, which its proof allows). Where a lane's power is undecided and its
 // two candidates store different sums the lanes are left to CorrectAvx2 and
 // std::pow.
-PNA_AVX2 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double (&dq)[Lanes],
-                               LoopTerms* terms) {
+PNA_AVX2 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double (&dq)[Lanes]) {
     alignas(32) double current[MaxPipesPerLoop][Lanes];
-    // For the terms only, as in CorrectAvx2.
-    alignas(32) double power[MaxPipesPerLoop][Lanes];
-    int undecided[MaxPipesPerLoop];
     const __m256d signBit = _mm256_castsi256_pd(Broadcast64(kSignBit));
     const __m256d one = Broadcast(1.0);
     const __m256d zero = _mm256_setzero_pd();
@@ -363,10 +320,6 @@ PNA_AVX2 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double 
         const TakenEntries taken =
             TakeEntries(flow, group.pipe + at, group.head + at, group.slope + at, checks);
         _mm256_store_pd(current[i], taken.q);
-        if (terms != nullptr) {
-            _mm256_store_pd(power[i], taken.power);
-            undecided[i] = taken.undecided;
-        }
         const __m256d nextHead = Stored(_mm256_add_pd(head, taken.Head(taken.power)));
         const __m256d nextDerivative =
             Stored(_mm256_add_pd(derivative, _mm256_mul_pd(taken.slope, taken.power)));
@@ -400,22 +353,6 @@ PNA_AVX2 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double 
                           Broadcast(FLT_MAX), _CMP_NLE_UQ)));
     if (_mm256_movemask_pd(fails) != 0 || !_mm256_testz_si256(differ, differ)) return false;
     _mm256_storeu_pd(dq, correction);
-    if (terms != nullptr) {
-        alignas(32) double sums[2][Lanes];
-        _mm256_store_pd(sums[0], head);
-        _mm256_store_pd(sums[1], derivative);
-        for (int j = 0; j < group.used; ++j) {
-            for (int i = 0; i < group.counts[j]; ++i) {
-                const int at = i * Lanes + j;
-                terms[j].entries[i] =
-                    EntryTerms{group.pipe[at], group.head[at], group.sign[at],
-                               current[i][j],  power[i][j],    (undecided[i] >> j & 1) != 0}
-                        .Detail();
-            }
-            terms[j] = {terms[j].entries, static_cast<float>(sums[0][j]),
-                        static_cast<float>(sums[1][j]), dq[j]};
-        }
-    }
     for (int i = 0; i < group.entries; ++i) {
         const int32_t* pipe = group.pipe + i * Lanes;
         float updated[Lanes];

@@ -57,13 +57,13 @@ struct IterationTable {
     std::span<const LoopEntryDetail> EntriesOf(const IterationLoop& loop) const {
         return {entries.data() + loop.firstEntry, loop.entryCount};
     }
-    // Appends a loop to the last pass.
+    // Appends a loop and its entries to the arenas (the pass that counts it
+    // is the caller's).
     void AddLoop(IterationLoop loop, std::span<const LoopEntryDetail> loopEntries) {
         loop.firstEntry = entries.size();
         loop.entryCount = loopEntries.size();
         entries.insert(entries.end(), loopEntries.begin(), loopEntries.end());
         loops.push_back(loop);
-        ++passes.back().loopCount;
     }
 };
 

@@ -124,9 +124,9 @@ constexpr IterationLoop kTwoPipeLoop{1, 0, 0, 5.75f, 8.7875f, 0.654};
 // One pass of one two-pipe loop, then a gap, then the last pass.
 IterationTable TwoPassTable() {
     IterationTable table;
-    table.passes.push_back({1, 1e-5f, 0.654});
+    table.passes.push_back({1, 1e-5f, 0.654, 0, 1});
     table.AddLoop(kTwoPipeLoop, kTwoEntries);
-    table.passes.push_back({30, 1e-5f, 1.25e-6, table.loops.size()});
+    table.passes.push_back({30, 1e-5f, 1.25e-6, 1, 1});
     IterationLoop last = kTwoPipeLoop;
     last.correction = -1.25e-6;
     table.AddLoop(last, kTwoEntries);
@@ -164,7 +164,7 @@ TEST(IterationTableText, LoopsInTheHandLayoutAndTheLeftOutPassesCounted) {
 
 TEST(IterationTableText, PrinterPagesRepeatTheHeaderAfterAFormFeed) {
     IterationTable table;
-    table.passes.push_back({1, 1e-5f, 0.654});
+    table.passes.push_back({1, 1e-5f, 0.654, 0, 14});
     for (int i = 0; i < 14; ++i)  // 14 x 4 lines + 1
         table.AddLoop(kTwoPipeLoop, kTwoEntries);
     table.balanced = true;
