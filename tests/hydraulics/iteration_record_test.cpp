@@ -123,7 +123,7 @@ TEST(IterationTable, LastPassEndsWithTheSolversLastCorrection) {
     }
 }
 
-// The detail takes the exact path; every stored result is that of the tables.
+// Recording the table changes no stored result of the run.
 TEST(IterationTable, RecordingChangesNoResult) {
     for (const char* design : {"jeppson_2loop.pna", "jeppson_3loop.pna", "capacity_grid.pna"}) {
         SCOPED_TRACE(design);
