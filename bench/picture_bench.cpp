@@ -1,5 +1,6 @@
 // The report picture of a network as SVG and as a 1600-pixel PNG, and what the
-// iteration table adds to a Hardy Cross solve: median times of repeated runs.
+// iteration table adds to a Hardy Cross solve, and to it read: median times of
+// repeated runs.
 //
 //     build/default/bin/picture_bench tests/data/capacity_grid.pna
 
@@ -65,6 +66,14 @@ int main(int argc, char** argv) {
         pna::Network net = design;
         pna::HardyCross(net, recorder, quiet);
     });
-    std::printf("solve: %.1f us median; with the iteration table %.1f us (+%.1f %%)\n", plain,
-                recorded, 100 * (recorded - plain) / plain);
+    // The table's loops are laid out when it is first read after a run.
+    const double read = MedianMicros(201, [&] {
+        pna::Network net = design;
+        pna::HardyCross(net, recorder, quiet);
+        recorder.table();
+    });
+    std::printf(
+        "solve: %.1f us median; with the iteration table %.1f us (+%.1f %%); "
+        "and the table read %.1f us\n",
+        plain, recorded, 100 * (recorded - plain) / plain, read);
 }

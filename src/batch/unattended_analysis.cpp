@@ -24,7 +24,7 @@ class Unattended : public AnalysisObserver, public FindingAnswerer {
     void FlowsStarted() override {
         if (iterations_) iterations_->FlowsStarted();
     }
-    void LoopCorrected(const LoopDetail& loop) override { iterations_->LoopCorrected(loop); }
+    void LoopsCorrected(const PassDetail& pass) override { iterations_->LoopsCorrected(pass); }
     void PassDone(const PassReport& pass) override {
         if (iterations_) iterations_->PassDone(pass);
     }

@@ -4,9 +4,7 @@
 // the ends of each stage. The screen draws its progress lines from these; a run
 // without a screen ignores them. Every event has an empty default.
 
-#include <span>
-
-#include "model/iteration_table.hpp"
+#include "hydraulics/loop_correction.hpp"
 
 namespace pna {
 
@@ -33,15 +31,16 @@ struct WalkStep {
     float unaccounted = 0;
 };
 
-// One loop's correction within a pass: its entries, the two sums as stored
-// (the derivative sum is 1.85 times the sum of h/Q) and the correction dq.
-struct LoopDetail {
+// One pass as the solver took it: the run's loops and K, the flows the pass
+// started from and how many loops it corrected (all but where a loop failed).
+// Every loop's entries, sums and correction follow, bit for bit, from
+// CorrectLoop on these: the solver's passes store its values.
+struct PassDetail {
     int pass = 0;
-    int loop = 0;
-    std::span<const LoopEntryDetail> entries;
-    float headSum = 0;
-    float derivativeSum = 0;
-    double correction = 0;
+    const SolverLoops* loops = nullptr;
+    const PipeValues* resistance = nullptr;
+    const PipeValues* startFlows = nullptr;
+    int corrected = 0;
 };
 
 struct SolveSummary;
@@ -57,10 +56,10 @@ class AnalysisObserver {
     // `last` (the flows balance, head losses and heads follow).
     virtual void FlowsStarted() {}
     virtual void PassDone(const PassReport& pass) {}
-    // Whether to hear every loop's correction (before its pass is done); the
-    // solver then takes its exact path for the whole run.
+    // Whether to hear every loop's correction: each finished pass's loops
+    // before its PassDone, and those of a pass that fails before its end.
     virtual bool WantsLoopDetail() const { return false; }
-    virtual void LoopCorrected(const LoopDetail& loop) {}
+    virtual void LoopsCorrected(const PassDetail& pass) {}
     virtual void FlowsBalanced(const PassReport& last) {}
     // The node heads: one sweep is done.
     virtual void HeadSweepDone(const HeadSweep& sweep) {}

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <span>
 
 #include "hydraulics/consistency_check.hpp"
 #include "hydraulics/derivative_power.hpp"
@@ -88,78 +87,42 @@ void PrepareNodes(const Network& net, const UnitFactors& to, WorkingNodes& nodes
     nodes.pressureHead[1] = Scaled(net.nodes[1].pressureHead, to.length);
 }
 
-// Keeps each entry's pipe, K, flow and terms as CorrectLoop sums them.
-class EntryDetails {
+// Each pass's report, in order, and the tolerance doubled after passes 49, 99, ...
+class PassCounter final : public PassEnds {
   public:
-    EntryDetails(std::span<const LoopPipe> loop, const PipeValues& resistance,
-                 const PipeValues& flow) {
-        for (const LoopPipe& entry : loop) {
-            const int16_t pipe = entry.against ? static_cast<int16_t>(-entry.pipe) : entry.pipe;
-            entries_[count_++] = {pipe, resistance[entry.pipe], flow[entry.pipe], 0, 0};
-        }
+    PassCounter(float& tolerance, AnalysisObserver& observer)
+        : tolerance_(tolerance), observer_(observer) {}
+    bool Ended(int pass, double dq) override {
+        last = {pass, tolerance_, std::fabs(dq)};
+        observer_.PassDone(last);
+        if ((pass + 1) % kPassesPerDoubling == 0) tolerance_ = ToSingle(2.0 * tolerance_);
+        return !(std::fabs(dq) > tolerance_);
     }
-    void Sums(float head, float derivative) {
-        head_ = head;
-        derivative_ = derivative;
-    }
-    void Terms(std::size_t i, double head, double headPerFlow) {
-        entries_[i].head = head;
-        entries_[i].headPerFlow = headPerFlow;
-    }
-    LoopDetail Detail(int pass, int loop, double dq) const {
-        return {pass, loop, {entries_.data(), count_}, head_, derivative_, dq};
-    }
+    PassReport last;
 
   private:
-    std::array<LoopEntryDetail, MaxPipesPerLoop> entries_;
-    std::size_t count_ = 0;
-    float head_ = 0;
-    float derivative_ = 0;
-};
-
-// One pass by CorrectLoop, whose stored values the tabled passes share, each
-// loop told to the observer as it is corrected; returns the last correction.
-double DetailedPass(const SolverLoops& loops, const PipeValues& resistance, PipeValues& flow,
-                    int pass, AnalysisObserver& observer) {
-    double dq = 0;
-    for (int k = 1; k <= loops.count(); ++k) {
-        EntryDetails details(loops.Of(k), resistance, flow);
-        dq = CorrectLoop(loops.Of(k), resistance, flow, details);
-        observer.LoopCorrected(details.Detail(pass, k, dq));
-    }
-    return dq;
-}
-
-// How the passes are taken: by the tables, or loop by loop for an observer
-// that wants each loop's detail.
-struct PassMethod {
-    const SolverLoops& loops;
-    const PipeValues& resistance;
-    const LoopPasses& corrections;
-
-    double Run(PipeValues& flow, int pass, AnalysisObserver& observer) const {
-        if (observer.WantsLoopDetail())
-            return DetailedPass(loops, resistance, flow, pass, observer);
-        return corrections.Run(flow);
-    }
+    float& tolerance_;
+    AnalysisObserver& observer_;
 };
 
 // Passes over every loop until the last loop's correction is within the
-// tolerance; returns the last pass.
-PassReport RunPasses(Network& net, const PassMethod& method, PipeValues& flow,
+// tolerance; returns the last pass. Passes in flight where they gain, one at a
+// time after a loop that leaves their range; an observer that wants every
+// loop's detail hears each finished pass's loops in order.
+PassReport RunPasses(Network& net, const LoopPasses& corrections, PipeValues& flow,
                      AnalysisObserver& observer) {
-    float& tolerance = net.units.SolverTolerance;
-    double dq = kFirstCorrection;
+    PassCounter counter(net.units.SolverTolerance, observer);
+    if (!(kFirstCorrection > net.units.SolverTolerance)) return counter.last;
+    AnalysisObserver* const detail = observer.WantsLoopDetail() ? &observer : nullptr;
     int pass = 1;
-    PassReport last;
-    while (std::fabs(dq) > tolerance) {
-        dq = method.Run(flow, pass, observer);
-        last = {pass, tolerance, std::fabs(dq)};
-        observer.PassDone(last);
-        ++pass;
-        if (pass % kPassesPerDoubling == 0) tolerance = ToSingle(2.0 * tolerance);
+    if (corrections.flies()) {
+        const FlightEnd flight = corrections.RunInFlight(flow, counter, detail);
+        if (flight.ended) return counter.last;
+        pass = flight.passes + 1;
     }
-    return last;
+    while (!counter.Ended(pass, corrections.Run(flow, detail, pass)))
+        ++pass;
+    return counter.last;
 }
 
 // Every pipe's head loss, the powers of the flows taken two at a time.
@@ -205,8 +168,7 @@ PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel) 
     const SolverLoops loops(net);
     const LoopPasses corrections(loops, pipes.resistance, kernel);
     observer.FlowsStarted();
-    const PassReport last =
-        RunPasses(net, {loops, pipes.resistance, corrections}, pipes.flow, observer);
+    const PassReport last = RunPasses(net, corrections, pipes.flow, observer);
     observer.FlowsBalanced(last);
     SetHeadLosses(net.pipeCount, pipes);
     WorkingNodes nodes;

@@ -1,10 +1,16 @@
 #pragma once
 // Records the Hardy Cross iteration table of a solve through the analysis
 // observer. A run of many passes keeps its first passes and its last, and counts
-// the rest.
+// the rest; the last pass kept is written over in place. A pass is kept as the
+// flows it started from; its loops are laid out, by CorrectLoop on those, when
+// the table is first read after the run.
+
+#include <optional>
+#include <vector>
 
 #include "hydraulics/analysis_observer.hpp"
 #include "hydraulics/solve_summary.hpp"
+#include "model/iteration_table.hpp"
 
 namespace pna {
 
@@ -16,19 +22,28 @@ class IterationRecorder : public AnalysisObserver {
 
     bool WantsLoopDetail() const override { return true; }
     void FlowsStarted() override;
-    void LoopCorrected(const LoopDetail& loop) override;
+    void LoopsCorrected(const PassDetail& pass) override;
     void PassDone(const PassReport& pass) override;
     void FlowsBalanced(const PassReport& last) override;
 
-    const IterationTable& table() const { return table_; }
+    // The last run's table; the first call after a run lays out its loops.
+    const IterationTable& table();
 
   private:
     // The pass being corrected: a new one, or the last kept one written over.
     IterationPass& Current();
+    // Each kept pass's loops and entries as CorrectLoop traces them.
+    void LayOut();
 
     IterationTable table_;
     bool passOpen_ = false;
-    std::size_t loopsHeard_ = 0;
+    bool laidOut_ = true;
+    // The run's loops and K, and the flows each kept pass started from, in
+    // order, width_ of them a pass (pipe 0 to the last the loops name).
+    std::optional<SolverLoops> loops_;
+    PipeValues resistance_;
+    std::size_t width_ = 0;
+    std::vector<float> startFlows_;
 };
 
 }  // namespace pna

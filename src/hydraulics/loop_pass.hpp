@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "hydraulics/analysis_observer.hpp"
 #include "hydraulics/loop_correction.hpp"
+#include "hydraulics/pass_schedule.hpp"
 #include "model/network.hpp"
 
 namespace pna {
@@ -41,11 +43,28 @@ struct TabledLoop {
 
 // Corrects one loop from the tables and stores its correction in dq; returns
 // false, having changed nothing, when the loop's values leave the range in
-// which the tables' arithmetic cannot fail (the caller takes CorrectLoop).
+// which the tables' arithmetic cannot fail (the caller takes CorrectLoop). It
+// never throws.
 using LoopKernel = bool (*)(const TabledLoop& loop, PipeValues& flow, double& dq);
+
+// Up to four loops that share no pipe, one a lane, corrected at once: entry i
+// of lane j at i * Lanes + j, shorter loops filled up as above. Lanes from
+// `used` on hold filling entries only.
+struct LaneGroup {
+    const int32_t* pipe;
+    const double* head;
+    const double* slope;
+    const double* sign;
+    int entries;  // the longest loop's
+    int used;
+};
 
 // With AVX2 and FMA, for machines that have them.
 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq);
+// Each lane's loop as CorrectAvx2 corrects it, its correction in dq; returns
+// false, having changed nothing, where CorrectAvx2 would take std::pow or
+// return false in any lane (the caller corrects the loops one by one).
+bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double (&dq)[Lanes]);
 bool MachineHasAvx2();
 // The AVX2 pass's q^0.85 kernel on four positive finite flows; returns
 // the lanes (bits 0 to 3) it cannot decide, where std::pow gives power or
@@ -54,20 +73,67 @@ int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes], double (&a
 
 }  // namespace loop_pass
 
+// Told of each finished pass in order: its number and its last loop's
+// correction; answers whether the passes end there.
+class PassEnds {
+  public:
+    virtual bool Ended(int pass, double dq) = 0;
+
+  protected:
+    ~PassEnds() = default;
+};
+
+// How far the passes in flight went: the passes finished, and whether the
+// last of them ended the passes (else a loop left the tables' range, and the
+// passes go on one at a time from the next).
+struct FlightEnd {
+    int passes = 0;
+    bool ended = false;
+};
+
 class LoopPasses {
   public:
     // The tables of one run, built from its loops and its K; both must outlive this.
     LoopPasses(const SolverLoops& loops, const PipeValues& resistance,
                PassKernel kernel = PassKernel::Tabled);
     // Corrects every loop once, in order; returns the last loop's correction.
-    // flow[0], never a pipe's, is set to 0.
-    double Run(PipeValues& flow) const;
+    // flow[0], never a pipe's, is set to 0. With detail, the pass is told to
+    // it as pass `pass`, up to a failing loop too.
+    double Run(PipeValues& flow, AnalysisObserver* detail = nullptr, int pass = 0) const;
+    // Whether RunInFlight gains: every loop tabled, and passes that overlap.
+    bool flies() const { return flies_; }
+    // Passes from the first with several in flight (PassSchedule), until ends
+    // answers or a loop leaves the tables' range; flow then holds the last
+    // finished pass's flows. With detail, each finished pass is told to it
+    // before ends hears it; the passes dropped are never told. Throws only
+    // what ends and detail throw.
+    FlightEnd RunInFlight(PipeValues& flow, PassEnds& ends,
+                          AnalysisObserver* detail = nullptr) const;
 
   private:
     static constexpr int Capacity = MaxLoops * loop_pass::PaddedLoop;
+    // Pass `pass` started from start, its first `corrected` loops done.
+    PassDetail DetailOf(int pass, const PipeValues& start, int corrected) const {
+        return {pass, &loops_, &resistance_, &start, corrected};
+    }
     const SolverLoops& loops_;
     const PipeValues& resistance_;
     loop_pass::LoopKernel kernel_ = nullptr;  // null: CorrectLoop for every loop
+    PassSchedule schedule_;
+    bool flies_ = false;
+    // The slots in which every level runs hold the same loops for the same
+    // slot mod lag: those loops four at a time, by slot mod lag (groupStart_).
+    static constexpr int LaneCapacity = 1024;
+    static constexpr int MaxGroups = 2 * MaxLoops;
+    void PlaceLanes();
+    bool laned_ = false;
+    std::array<int, MaxLoops + 1> groupStart_;
+    std::array<loop_pass::LaneGroup, MaxGroups> groups_;
+    std::array<std::array<int16_t, loop_pass::Lanes>, MaxGroups> groupLoops_;
+    std::array<int32_t, LaneCapacity> lanePipe_;
+    std::array<double, LaneCapacity> laneHead_;
+    std::array<double, LaneCapacity> laneSlope_;
+    std::array<double, LaneCapacity> laneSign_;
     std::array<loop_pass::TabledLoop, MaxLoops + 1> tabled_;
     // Only the places a run fills are read: no zero fill.
     std::array<int32_t, Capacity> pipe_;

@@ -163,6 +163,71 @@ PNA_AVX2 int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes],
     return undecided;
 }
 
+namespace {
+
+// Four entries taken from their pipes' flows: the flow, the kernel's power and
+// its alternative, K and the slope, and what the head term of a pipe without
+// flow adds.
+struct TakenEntries {
+    __m256d q;
+    __m256d k;
+    __m256d slope;
+    __m256d nothing;
+    __m256d power;
+    __m256d alternative;
+    int undecided;
+    // The head term K q x power, or nothing without flow.
+    PNA_AVX2 __m256d Head(__m256d ofPower) const {
+        return _mm256_or_pd(_mm256_mul_pd(k, _mm256_mul_pd(q, ofPower)), nothing);
+    }
+};
+
+// What the whole-loop range proof needs of a loop's entries, lane by lane.
+// All zero at first.
+struct RangeChecks {
+    __m256d bound;
+    __m256d largest;
+    __m256d subnormal;
+};
+
+// The entries of a flow of 0 or a subnormal one are not its own: the first's
+// power is not used, and a loop with the second is left to CorrectLoop.
+// A pipe without flow adds nothing, and no mask waits for the power: its power
+// is finite (from the entries of 0 bits, m = 1), its head term that times its
+// flow of 0 with the sign bit set, and its slope is taken as 0. Adding -0
+// changes no sum, not even a head sum of -0 (its terms below the floats); +0
+// would turn that into +0.
+PNA_AVX2 inline TakenEntries TakeEntries(const PipeValues& flow, const int32_t* pipe,
+                                         const double* head, const double* slope,
+                                         RangeChecks& checks) {
+    const __m256d signBit = _mm256_castsi256_pd(Broadcast64(kSignBit));
+    float lane[Lanes];
+    Entries entries;
+    for (int j = 0; j < Lanes; ++j) {
+        lane[j] = flow[pipe[j]];
+        EntriesOfFloat(std::bit_cast<uint32_t>(lane[j]), j, entries);
+    }
+    TakenEntries taken;
+    taken.q = _mm256_cvtps_pd(_mm_loadu_ps(lane));
+    const __m256d size = _mm256_andnot_pd(signBit, taken.q);
+    const __m256d noFlow = _mm256_cmp_pd(size, _mm256_setzero_pd(), _CMP_EQ_OQ);
+    taken.k = _mm256_loadu_pd(head);
+    const __m256d m = _mm256_max_pd(size, Broadcast(1.0));
+    checks.bound = _mm256_add_pd(
+        checks.bound, _mm256_mul_pd(_mm256_andnot_pd(signBit, taken.k), _mm256_mul_pd(m, m)));
+    checks.largest = _mm256_max_pd(checks.largest, size);
+    checks.subnormal = _mm256_or_pd(
+        checks.subnormal,
+        _mm256_andnot_pd(noFlow, _mm256_cmp_pd(size, Broadcast(kSmallestTabledFlow), _CMP_LT_OQ)));
+    taken.undecided = 0;
+    taken.power = KernelPowers(size, entries, taken.undecided, taken.alternative);
+    taken.slope = _mm256_andnot_pd(noFlow, _mm256_loadu_pd(slope));
+    taken.nothing = _mm256_and_pd(noFlow, signBit);
+    return taken;
+}
+
+}  // namespace
+
 PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) {
     alignas(32) std::array<double, PaddedLoop> current;
     alignas(32) std::array<double, PaddedLoop> headTerm;
@@ -170,56 +235,21 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
     // The terms of the kernel's alternative (in decided lanes, its value).
     alignas(32) std::array<double, PaddedLoop> otherHead;
     alignas(32) std::array<double, PaddedLoop> otherSlope;
-    const __m256d signBit = _mm256_castsi256_pd(Broadcast64(kSignBit));
-    const __m256d one = Broadcast(1.0);
     const __m256d zero = _mm256_setzero_pd();
-    __m256d bound = zero;
-    __m256d largest = zero;
-    __m256d subnormal = zero;
+    RangeChecks checks{zero, zero, zero};
     for (int i = 0; i < loop.padded; i += Lanes) {
-        // The entries of a flow of 0 or a subnormal one are not its own: the
-        // first's power is not used, and a loop with the second is left to CorrectLoop.
-        float lane[Lanes];
-        Entries entries;
-        for (int j = 0; j < Lanes; ++j) {
-            lane[j] = flow[loop.pipe[i + j]];
-            EntriesOfFloat(std::bit_cast<uint32_t>(lane[j]), j, entries);
-        }
-        const __m256d q = _mm256_cvtps_pd(_mm_setr_ps(lane[0], lane[1], lane[2], lane[3]));
-        _mm256_store_pd(current.data() + i, q);
-        const __m256d size = _mm256_andnot_pd(signBit, q);
-        const __m256d noFlow = _mm256_cmp_pd(size, zero, _CMP_EQ_OQ);
-        const __m256d k = _mm256_loadu_pd(loop.head + i);
-
-        const __m256d m = _mm256_max_pd(size, one);
-        bound =
-            _mm256_add_pd(bound, _mm256_mul_pd(_mm256_andnot_pd(signBit, k), _mm256_mul_pd(m, m)));
-        largest = _mm256_max_pd(largest, size);
-        subnormal = _mm256_or_pd(
-            subnormal, _mm256_andnot_pd(noFlow, _mm256_cmp_pd(size, Broadcast(kSmallestTabledFlow),
-                                                              _CMP_LT_OQ)));
-
-        int undecided = 0;
-        __m256d alternative;
-        // A pipe without flow adds nothing, and no mask waits for the power: its
-        // power is finite (from the entries of 0 bits, m = 1), its head term that
-        // times its flow of 0 with the sign bit set, and its slope is taken as 0.
-        // Adding -0 changes no sum, not even a head sum of -0 (its terms below
-        // the floats); +0 would turn that into +0.
-        const __m256d power = KernelPowers(size, entries, undecided, alternative);
-        const __m256d slope = _mm256_andnot_pd(noFlow, _mm256_loadu_pd(loop.slope + i));
-        const __m256d nothing = _mm256_and_pd(noFlow, signBit);
-        _mm256_store_pd(headTerm.data() + i,
-                        _mm256_or_pd(_mm256_mul_pd(k, _mm256_mul_pd(q, power)), nothing));
-        _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(slope, power));
-        _mm256_store_pd(otherHead.data() + i,
-                        _mm256_or_pd(_mm256_mul_pd(k, _mm256_mul_pd(q, alternative)), nothing));
-        _mm256_store_pd(otherSlope.data() + i, _mm256_mul_pd(slope, alternative));
+        const TakenEntries taken =
+            TakeEntries(flow, loop.pipe + i, loop.head + i, loop.slope + i, checks);
+        _mm256_store_pd(current.data() + i, taken.q);
+        _mm256_store_pd(headTerm.data() + i, taken.Head(taken.power));
+        _mm256_store_pd(slopeTerm.data() + i, _mm256_mul_pd(taken.slope, taken.power));
+        _mm256_store_pd(otherHead.data() + i, taken.Head(taken.alternative));
+        _mm256_store_pd(otherSlope.data() + i, _mm256_mul_pd(taken.slope, taken.alternative));
     }
     alignas(32) double lanes[Lanes];
-    _mm256_store_pd(lanes, bound);
+    _mm256_store_pd(lanes, checks.bound);
     const double boundSum = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
-    if (_mm256_movemask_pd(subnormal) != 0 || !(boundSum <= kSumBoundLimit)) return false;
+    if (_mm256_movemask_pd(checks.subnormal) != 0 || !(boundSum <= kSumBoundLimit)) return false;
 
     // Whole groups: a filling entry, without flow, adds -0, which changes no
     // sum, and the loops' trip counts stay few.
@@ -240,14 +270,98 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
         head = nextHead;
         derivative = nextDerivative;
     }
-    dq = Divide(head, derivative);
-    _mm256_store_pd(lanes, largest);
+    // Divide's failures are CorrectLoop's to raise.
+    if (derivative == 0) return false;
+    dq = double{head} / derivative;
+    _mm256_store_pd(lanes, checks.largest);
     const double largestFlow = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+    // Also false for a quotient past the doubles.
     if (!(largestFlow + std::fabs(dq) <= FLT_MAX)) return false;
     for (int i = 0; i < loop.padded; i += Lanes) {
         for (int lane = 0; lane < Lanes; ++lane)
             flow[loop.pipe[i + lane]] =
                 static_cast<float>(current[i + lane] - loop.sign[i + lane] * dq);
+    }
+    return true;
+}
+
+namespace {
+
+// A float's bits in either of two stored sums differ.
+PNA_AVX2 inline __m256i SumsDiffer(__m256d sum0, __m256d sum1) {
+    return _mm256_xor_si256(
+        _mm256_cmpeq_epi64(_mm256_castpd_si256(sum0), _mm256_castpd_si256(sum1)),
+        _mm256_set1_epi64x(-1));
+}
+
+// The sum stored as a float, held as a double.
+PNA_AVX2 inline __m256d Stored(__m256d sum) {
+    return _mm256_cvtps_pd(_mm256_cvtpd_ps(sum));
+}
+
+}  // namespace
+
+// CorrectAvx2's steps with a loop in each lane: the same terms, sums, checks
+// and updates, lane by lane (the bound of each lane's loop summed in another
+// order, which its proof allows). Where a lane's power is undecided and its
+// two candidates store different sums the lanes are left to CorrectAvx2 and
+// std::pow.
+PNA_AVX2 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double (&dq)[Lanes]) {
+    alignas(32) double current[MaxPipesPerLoop][Lanes];
+    const __m256d signBit = _mm256_castsi256_pd(Broadcast64(kSignBit));
+    const __m256d one = Broadcast(1.0);
+    const __m256d zero = _mm256_setzero_pd();
+    RangeChecks checks{zero, zero, zero};
+    __m256i differ = _mm256_setzero_si256();
+    __m256d head = zero;
+    __m256d derivative = zero;
+    for (int i = 0; i < group.entries; ++i) {
+        const int at = i * Lanes;
+        const TakenEntries taken =
+            TakeEntries(flow, group.pipe + at, group.head + at, group.slope + at, checks);
+        _mm256_store_pd(current[i], taken.q);
+        const __m256d nextHead = Stored(_mm256_add_pd(head, taken.Head(taken.power)));
+        const __m256d nextDerivative =
+            Stored(_mm256_add_pd(derivative, _mm256_mul_pd(taken.slope, taken.power)));
+        // A decided lane's power is std::pow's: only the others' candidates are compared.
+        if (taken.undecided != 0) [[unlikely]] {
+            const __m256i candidatesDiffer = _mm256_or_si256(
+                SumsDiffer(nextHead, Stored(_mm256_add_pd(head, taken.Head(taken.alternative)))),
+                SumsDiffer(nextDerivative,
+                           Stored(_mm256_add_pd(derivative,
+                                                _mm256_mul_pd(taken.slope, taken.alternative)))));
+            const __m256i lanes = _mm256_cmpgt_epi64(
+                _mm256_and_si256(Broadcast64(static_cast<uint64_t>(taken.undecided)),
+                                 _mm256_setr_epi64x(1, 2, 4, 8)),
+                _mm256_setzero_si256());
+            differ = _mm256_or_si256(differ, _mm256_and_si256(candidatesDiffer, lanes));
+        }
+        head = nextHead;
+        derivative = nextDerivative;
+    }
+    // A lane without a loop divides 0 by 1.
+    const __m256d used = _mm256_cmp_pd(_mm256_setr_pd(0, 1, 2, 3),
+                                       Broadcast(static_cast<double>(group.used)), _CMP_LT_OQ);
+    derivative = _mm256_blendv_pd(one, derivative, used);
+    const __m256d correction = _mm256_div_pd(head, derivative);
+    const __m256d fails = _mm256_or_pd(
+        _mm256_or_pd(checks.subnormal,
+                     _mm256_cmp_pd(checks.bound, Broadcast(kSumBoundLimit), _CMP_NLE_UQ)),
+        _mm256_or_pd(
+            _mm256_cmp_pd(derivative, zero, _CMP_EQ_OQ),
+            _mm256_cmp_pd(_mm256_add_pd(checks.largest, _mm256_andnot_pd(signBit, correction)),
+                          Broadcast(FLT_MAX), _CMP_NLE_UQ)));
+    if (_mm256_movemask_pd(fails) != 0 || !_mm256_testz_si256(differ, differ)) return false;
+    _mm256_storeu_pd(dq, correction);
+    for (int i = 0; i < group.entries; ++i) {
+        const int32_t* pipe = group.pipe + i * Lanes;
+        float updated[Lanes];
+        _mm_storeu_ps(updated,
+                      _mm256_cvtpd_ps(_mm256_sub_pd(
+                          _mm256_load_pd(current[i]),
+                          _mm256_mul_pd(_mm256_loadu_pd(group.sign + i * Lanes), correction))));
+        for (int j = 0; j < Lanes; ++j)
+            flow[pipe[j]] = updated[j];
     }
     return true;
 }

@@ -48,20 +48,21 @@ struct Templates {
     NumberTemplate leftOut{"   (passes #### to #### are left out of the table: #### passes)"};
 };
 
-void WriteLoop(const IterationPass& pass, const IterationLoop& loop, const Templates& layout,
-               PagedLines& lines) {
+void WriteLoop(const IterationTable& table, const IterationPass& pass, const IterationLoop& loop,
+               const Templates& layout, PagedLines& lines) {
     lines.Line(layout.loopTitle.Format(
         {static_cast<int16_t>(pass.pass), static_cast<int16_t>(loop.loop)}));
-    for (const LoopEntryDetail& entry : loop.entries) {
+    for (const LoopEntryDetail& entry : table.EntriesOf(loop)) {
         lines.Line(layout.entry.Format(
             {entry.pipe, entry.resistance, entry.flow, entry.head, entry.headPerFlow}));
     }
     lines.Line(layout.sums.Format({loop.headSum, loop.derivativeSum, loop.correction}));
 }
 
-void WritePass(const IterationPass& pass, const Templates& layout, PagedLines& lines) {
-    for (const IterationLoop& loop : pass.loops)
-        WriteLoop(pass, loop, layout, lines);
+void WritePass(const IterationTable& table, const IterationPass& pass, const Templates& layout,
+               PagedLines& lines) {
+    for (const IterationLoop& loop : table.LoopsOf(pass))
+        WriteLoop(table, pass, loop, layout, lines);
     lines.Line(layout.passEnd.Format(
         {static_cast<int16_t>(pass.pass), pass.largestCorrection, pass.tolerance}));
 }
@@ -77,7 +78,7 @@ void WritePasses(const IterationTable& table, PagedLines& lines) {
                                               static_cast<int16_t>(pass.pass - 1),
                                               static_cast<int16_t>(table.passesLeftOut)}));
         }
-        WritePass(pass, layout, lines);
+        WritePass(table, pass, layout, lines);
     }
     if (count == 0)
         lines.Line("   No Hardy Cross passes have run since the program started.");

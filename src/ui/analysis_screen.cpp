@@ -77,8 +77,8 @@ void AnalysisScreen::FlowsStarted() {
     if (ProgressDue()) Show();
 }
 
-void AnalysisScreen::LoopCorrected(const LoopDetail& loop) {
-    app_.iterations.LoopCorrected(loop);
+void AnalysisScreen::LoopsCorrected(const PassDetail& pass) {
+    app_.iterations.LoopsCorrected(pass);
 }
 
 void AnalysisScreen::PassDone(const PassReport& pass) {

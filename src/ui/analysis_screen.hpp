@@ -32,7 +32,7 @@ class AnalysisScreen : public AnalysisObserver, public FindingAnswerer {
     void FlowsBalanced(const PassReport& last) override;
     // Every loop's detail goes to the iteration table of app.iterations.
     bool WantsLoopDetail() const override { return true; }
-    void LoopCorrected(const LoopDetail& loop) override;
+    void LoopsCorrected(const PassDetail& pass) override;
     void HeadSweepDone(const HeadSweep& sweep) override;
     void SolveDone(const SolveSummary& summary) override;
     void WalkStepTaken(const WalkStep& step) override;

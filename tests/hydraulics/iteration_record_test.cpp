@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "hydraulics/hardy_cross.hpp"
@@ -78,11 +79,12 @@ TEST(IterationTable, FirstTwoPassesOfTheTwoLoopExampleAreTheHandCalculation) {
     for (const HandEntry& hand : kHandEntries) {
         SCOPED_TRACE(::testing::Message()
                      << "pass " << hand.pass << " loop " << hand.loop << " pipe " << hand.pipe);
-        const IterationLoop& loop = table.passes[hand.pass - 1].loops[hand.loop - 1];
+        const IterationLoop& loop = table.LoopsOf(table.passes[hand.pass - 1])[hand.loop - 1];
+        const std::span<const LoopEntryDetail> entries = table.EntriesOf(loop);
         const auto entry =
-            std::find_if(loop.entries.begin(), loop.entries.end(),
+            std::find_if(entries.begin(), entries.end(),
                          [&](const LoopEntryDetail& e) { return e.pipe == hand.pipe; });
-        ASSERT_NE(entry, loop.entries.end());
+        ASSERT_NE(entry, entries.end());
         ExpectNear(entry->resistance, hand.k, "K");
         ExpectNear(entry->flow, hand.q, "Q");
         ExpectNear(entry->head, hand.h, "h");
@@ -90,7 +92,7 @@ TEST(IterationTable, FirstTwoPassesOfTheTwoLoopExampleAreTheHandCalculation) {
     }
     for (const HandSums& hand : kHandLoopSums) {
         const IterationPass& pass = table.passes[hand.pass - 1];
-        const IterationLoop& loop = pass.loops[hand.loop - 1];
+        const IterationLoop& loop = table.LoopsOf(pass)[hand.loop - 1];
         EXPECT_EQ(pass.pass, hand.pass);
         EXPECT_EQ(loop.loop, hand.loop);
         ExpectNear(loop.headSum, hand.headSum, "sum h");
@@ -101,22 +103,27 @@ TEST(IterationTable, FirstTwoPassesOfTheTwoLoopExampleAreTheHandCalculation) {
     ExpectNear(table.passes[1].largestCorrection, 0.407505, "largest |dQ| of pass 2");
 }
 
+// The grid's passes, which run in flight without an observer of every loop,
+// are heard one at a time, every loop of the last pass in order.
 TEST(IterationTable, LastPassEndsWithTheSolversLastCorrection) {
-    Network net = ReadDesign(TestDataPath("jeppson_3loop.pna"));
-    RecordedRun run;
-    Solve(net, run);
-    const IterationTable& table = run.recorder.table();
-    ASSERT_TRUE(run.summary.Converged());
-    ASSERT_FALSE(table.passes.empty());
-    EXPECT_TRUE(table.balanced);
-    const IterationPass& last = table.passes.back();
-    EXPECT_EQ(last.pass, run.summary.passes);
-    EXPECT_EQ(last.loops.size(), static_cast<std::size_t>(net.loopCount));
-    EXPECT_EQ(std::fabs(last.loops.back().correction), run.summary.lastCorrection);
-    EXPECT_EQ(last.tolerance, run.summary.endTolerance);
+    for (const char* design : {"jeppson_3loop.pna", "capacity_grid.pna"}) {
+        SCOPED_TRACE(design);
+        Network net = ReadDesign(TestDataPath(design));
+        RecordedRun run;
+        Solve(net, run);
+        const IterationTable& table = run.recorder.table();
+        ASSERT_TRUE(run.summary.Converged());
+        ASSERT_FALSE(table.passes.empty());
+        EXPECT_TRUE(table.balanced);
+        const IterationPass& last = table.passes.back();
+        EXPECT_EQ(last.pass, run.summary.passes);
+        EXPECT_EQ(last.loopCount, static_cast<std::size_t>(net.loopCount));
+        EXPECT_EQ(std::fabs(table.LoopsOf(last).back().correction), run.summary.lastCorrection);
+        EXPECT_EQ(last.tolerance, run.summary.endTolerance);
+    }
 }
 
-// The detail takes the exact path; every stored result is that of the tables.
+// Recording the table changes no stored result of the run.
 TEST(IterationTable, RecordingChangesNoResult) {
     for (const char* design : {"jeppson_2loop.pna", "jeppson_3loop.pna", "capacity_grid.pna"}) {
         SCOPED_TRACE(design);
@@ -145,7 +152,8 @@ TEST(IterationTable, ALongRunKeepsItsFirstPassesAndItsLastAndCountsTheRest) {
         EXPECT_EQ(table.passes[i].pass, i + 1);
     EXPECT_EQ(table.passes.back().pass, run.summary.passes);
     EXPECT_EQ(table.passesLeftOut, run.summary.passes - kept - 1);
-    EXPECT_EQ(std::fabs(table.passes.back().loops.back().correction), run.summary.lastCorrection);
+    EXPECT_EQ(std::fabs(table.LoopsOf(table.passes.back()).back().correction),
+              run.summary.lastCorrection);
 }
 
 TEST(IterationTable, ANewRunStartsAFreshTable) {

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/iteration_record.hpp"
 #include "hydraulics/scripted_analysis.hpp"
 #include "model/run_time_error.hpp"
 #include "support/design_reader.hpp"
@@ -30,20 +33,64 @@ struct Outcome {
     SolveEnd end = SolveEnd::Precondition;
     int passes = 0;
     uint64_t lastCorrection = 0;
+    // What the observer saw of each pass, in order: number, tolerance, correction.
+    std::vector<uint64_t> passReports{};
+    std::vector<std::string> events{};
     Network net;
 };
 
-Outcome Solve(const Network& design, PassKernel kernel) {
+// The bits of every value of an iteration table, in order.
+std::vector<uint64_t> BitsOf(const IterationTable& table) {
+    std::vector<uint64_t> bits;
+    for (const IterationPass& pass : table.passes) {
+        bits.insert(bits.end(),
+                    {static_cast<uint64_t>(pass.pass), std::bit_cast<uint32_t>(pass.tolerance),
+                     std::bit_cast<uint64_t>(pass.largestCorrection), pass.loopCount});
+        for (const IterationLoop& loop : table.LoopsOf(pass)) {
+            bits.insert(bits.end(), {static_cast<uint64_t>(loop.loop), loop.entryCount,
+                                     std::bit_cast<uint32_t>(loop.headSum),
+                                     std::bit_cast<uint32_t>(loop.derivativeSum),
+                                     std::bit_cast<uint64_t>(loop.correction)});
+            for (const LoopEntryDetail& entry : table.EntriesOf(loop)) {
+                bits.insert(
+                    bits.end(),
+                    {static_cast<uint64_t>(entry.pipe), std::bit_cast<uint32_t>(entry.resistance),
+                     std::bit_cast<uint32_t>(entry.flow), std::bit_cast<uint64_t>(entry.head),
+                     std::bit_cast<uint64_t>(entry.headPerFlow)});
+            }
+        }
+    }
+    bits.insert(bits.end(), {static_cast<uint64_t>(table.passesLeftOut), table.balanced});
+    return bits;
+}
+
+// The run once more with its iteration table recorded: the bits of the table,
+// and whether the run stored what the run without it stored.
+struct RecordedOutcome {
+    std::vector<uint64_t> table;
+    bool sameRun = false;
+};
+
+Outcome Solve(const Network& design, PassKernel kernel, IterationRecorder* recorder = nullptr) {
     Outcome outcome{.net = design};
     ScriptedAnalysis quiet;
+    AnalysisObserver& observer =
+        recorder != nullptr ? *recorder : static_cast<AnalysisObserver&>(quiet);
     try {
-        const SolveSummary summary = HardyCross(outcome.net, quiet, quiet, kernel);
+        const SolveSummary summary = HardyCross(outcome.net, observer, quiet, kernel);
         outcome.end = summary.end;
         outcome.passes = summary.passes;
         outcome.lastCorrection = std::bit_cast<uint64_t>(summary.lastCorrection);
     } catch (const RunTimeError& error) {
         outcome.code = error.code();
     }
+    for (const PassReport& report : quiet.passes) {
+        outcome.passReports.insert(
+            outcome.passReports.end(),
+            {static_cast<uint64_t>(report.pass), std::bit_cast<uint32_t>(report.tolerance),
+             std::bit_cast<uint64_t>(report.correction)});
+    }
+    outcome.events = quiet.events;
     return outcome;
 }
 
@@ -134,6 +181,39 @@ Network Variant(const Network& design, std::mt19937& random) {
     return net;
 }
 
+// The same run with its iteration table recorded.
+RecordedOutcome SolveRecorded(const Network& net, PassKernel kernel, const Outcome& unrecorded) {
+    IterationRecorder recorder;
+    const Outcome outcome = Solve(net, kernel, &recorder);
+    return {BitsOf(recorder.table()), outcome.code == unrecorded.code &&
+                                          outcome.end == unrecorded.end &&
+                                          outcome.passes == unrecorded.passes &&
+                                          outcome.lastCorrection == unrecorded.lastCorrection &&
+                                          BitsOf(outcome.net) == BitsOf(unrecorded.net)};
+}
+
+// Solves the design by both kernels and expects the same outcome, bit for
+// bit, and the same iteration table recorded; returns the exact outcome.
+Outcome SolveBothWays(const Network& net) {
+    Outcome exact = Solve(net, PassKernel::Exact);
+    const Outcome tabled = Solve(net, PassKernel::Tabled);
+    [&] {
+        ASSERT_EQ(tabled.code, exact.code);
+        ASSERT_EQ(tabled.end, exact.end);
+        ASSERT_EQ(tabled.passes, exact.passes);
+        ASSERT_EQ(tabled.lastCorrection, exact.lastCorrection);
+        ASSERT_EQ(BitsOf(tabled.net), BitsOf(exact.net));
+        ASSERT_EQ(tabled.passReports, exact.passReports);
+        ASSERT_EQ(tabled.events, exact.events);
+        const RecordedOutcome exactTable = SolveRecorded(net, PassKernel::Exact, exact);
+        const RecordedOutcome tabledTable = SolveRecorded(net, PassKernel::Tabled, tabled);
+        ASSERT_TRUE(exactTable.sameRun);
+        ASSERT_TRUE(tabledTable.sameRun);
+        ASSERT_EQ(tabledTable.table, exactTable.table);
+    }();
+    return exact;
+}
+
 TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
     constexpr int VariantsPerDesign = 300;
     std::mt19937 random(12);
@@ -145,13 +225,9 @@ TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
         int stopped = 0;
         for (int v = 0; v <= VariantsPerDesign; ++v) {
             const Network net = v == 0 ? design : Variant(design, random);
-            const Outcome exact = Solve(net, PassKernel::Exact);
-            const Outcome tabled = Solve(net, PassKernel::Tabled);
-            ASSERT_EQ(tabled.code, exact.code) << file << " variant " << v;
-            ASSERT_EQ(tabled.end, exact.end) << file << " variant " << v;
-            ASSERT_EQ(tabled.passes, exact.passes) << file << " variant " << v;
-            ASSERT_EQ(tabled.lastCorrection, exact.lastCorrection) << file << " variant " << v;
-            ASSERT_EQ(BitsOf(tabled.net), BitsOf(exact.net)) << file << " variant " << v;
+            SCOPED_TRACE(std::string(file) + " variant " + std::to_string(v));
+            const Outcome exact = SolveBothWays(net);
+            if (::testing::Test::HasFatalFailure()) return;
             ++(exact.code != 0 ? failed : exact.end == SolveEnd::Converged ? solved : stopped);
         }
         // Both ends of the range are reached: runs that overflow and runs that
@@ -159,6 +235,167 @@ TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
         EXPECT_GT(failed, 0) << file;
         EXPECT_GT(solved, VariantsPerDesign / 2) << file;
         EXPECT_LT(stopped, VariantsPerDesign / 10) << file;
+    }
+}
+
+// The grids' passes run in flight wherever the tables run, so that the runs
+// above compare passes in flight with the exact passes.
+TEST(LoopPasses, TheGridsRunTheirPassesInFlight) {
+    for (const char* file : {"capacity_grid.pna", "plain_grid.pna"}) {
+        const Network net = ReadDesign(TestDataPath(file));
+        const SolverLoops loops(net);
+        PipeValues resistance;
+        resistance.fill(1);
+        EXPECT_EQ(LoopPasses(loops, resistance).flies(), loop_pass::MachineHasAvx2()) << file;
+        EXPECT_FALSE(LoopPasses(loops, resistance, PassKernel::Exact).flies()) << file;
+    }
+}
+
+// A pipe of the last loop only (0 when there is none).
+int PipeOfTheLastLoopOnly(const Network& net) {
+    const Loop& last = net.loops[net.loopCount];
+    for (int j = 1; j <= last.entryCount; ++j) {
+        const int pipe = LoopEntryPipe(last.entries[j]);
+        bool shared = false;
+        for (int k = 1; k < net.loopCount; ++k) {
+            const Loop& loop = net.loops[k];
+            for (int i = 1; i <= loop.entryCount; ++i)
+                shared = shared || LoopEntryPipe(loop.entries[i]) == pipe;
+        }
+        if (!shared) return pipe;
+    }
+    return 0;
+}
+
+// The passes of one run as RunPasses takes them: in flight where they fly,
+// then one at a time from the pass after the last finished one, until the
+// last loop's correction is within the tolerance or the passes run out.
+class CountedPasses final : public PassEnds {
+  public:
+    bool Ended(int pass, double dq) override {
+        passes.push_back(pass);
+        corrections.push_back(std::bit_cast<uint64_t>(dq));
+        return std::fabs(dq) <= kTolerance || pass == kLastPass;
+    }
+    static constexpr double kTolerance = 1e-4;
+    static constexpr int kLastPass = 40;
+    std::vector<int> passes;
+    std::vector<uint64_t> corrections;
+};
+
+struct RunOutcome {
+    FlightEnd flight;
+    int code = 0;
+    CountedPasses ends;
+    std::vector<uint32_t> flow;
+};
+
+RunOutcome RunLikeTheSolver(const LoopPasses& passes, PipeValues flow) {
+    RunOutcome outcome;
+    int pass = 1;
+    if (passes.flies()) {
+        outcome.flight = passes.RunInFlight(flow, outcome.ends);
+        pass = outcome.flight.passes + 1;
+    }
+    try {
+        while (!outcome.flight.ended && !outcome.ends.Ended(pass, passes.Run(flow)))
+            ++pass;
+    } catch (const RunTimeError& error) {
+        outcome.code = error.code();
+    }
+    flow[0] = 0;  // the filling entries' slot, which only the tables set
+    for (const float q : flow)
+        outcome.flow.push_back(std::bit_cast<uint32_t>(q));
+    return outcome;
+}
+
+// A lane that leaves the tables' range after passes have finished hands the
+// run to CorrectLoop from the last finished pass: the passes started beyond it
+// are dropped, and every flow, correction and error is the exact passes'.
+// Pipe X, of the last loop only, has no flow at first and a K near the float
+// range: pass 1 gives it the last loop's correction, and pass 2's range check
+// on that loop, after pass 1 has finished, fails. The run then converges, or
+// overflows in CorrectLoop (code 6).
+struct LaneOutCase {
+    const char* file;
+    float resistanceOfX;
+    int code;
+};
+
+TEST(LoopPasses, ALaneLeavingTheRangeMidRunHandsOverFromTheLastFinishedPass) {
+    if (!loop_pass::MachineHasAvx2()) GTEST_SKIP() << "no passes in flight without AVX2";
+    const LaneOutCase cases[] = {
+        {"capacity_grid.pna", 1e37f, 0},
+        {"capacity_grid.pna", 3e37f, 6},
+        {"plain_grid.pna", 3e36f, 0},
+        {"plain_grid.pna", 1e37f, 6},
+    };
+    for (const LaneOutCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.file << " K of X " << c.resistanceOfX);
+        const Network net = ReadDesign(TestDataPath(c.file));
+        const SolverLoops loops(net);
+        const int x = PipeOfTheLastLoopOnly(net);
+        ASSERT_NE(x, 0);
+        PipeValues resistance;
+        PipeValues flow;
+        resistance.fill(1);
+        flow.fill(0);
+        for (int p = 1; p <= net.pipeCount; ++p)
+            flow[p] = 10 * net.pipes[p].assumedFlow;
+        resistance[x] = c.resistanceOfX;
+        flow[x] = 0;
+        const RunOutcome tabled = RunLikeTheSolver(LoopPasses(loops, resistance), flow);
+        const RunOutcome exact =
+            RunLikeTheSolver(LoopPasses(loops, resistance, PassKernel::Exact), flow);
+        EXPECT_EQ(tabled.flight.passes, 1);
+        EXPECT_FALSE(tabled.flight.ended);
+        EXPECT_EQ(exact.code, c.code);
+        EXPECT_EQ(tabled.code, exact.code);
+        EXPECT_EQ(tabled.ends.passes, exact.ends.passes);
+        EXPECT_EQ(tabled.ends.corrections, exact.ends.corrections);
+        EXPECT_EQ(tabled.flow, exact.flow);
+    }
+}
+
+// Runs that leave the tables' range after passes in flight have finished:
+// flows scaled up, and a pipe of the last loop only stopped and narrowed until
+// its K nears the float range. Pass 1 gives that pipe the last loop's
+// correction; pass 2's range check on the last loop fails after pass 1 has
+// finished, and the run goes on from pass 2 one pass at a time (each case
+// below was seen to hand over after pass 1), converging or overflowing as the
+// exact passes do.
+struct HandOverCase {
+    const char* file;
+    float scale;
+    float narrowing;
+    bool converges;
+};
+
+TEST(LoopPasses, ARunLeavingTheTablesRangeMidRunStoresTheBitsOfTheExactPasses) {
+    const HandOverCase cases[] = {
+        {"capacity_grid.pna", 30, 5e-8f, true},  {"capacity_grid.pna", 100, 1e-7f, true},
+        {"capacity_grid.pna", 30, 3e-8f, false}, {"plain_grid.pna", 30, 1e-7f, true},
+        {"plain_grid.pna", 30, 5e-8f, false},
+    };
+    for (const HandOverCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.file << " scaled by " << c.scale << ", narrowed by " << c.narrowing);
+        Network net = ReadDesign(TestDataPath(c.file));
+        const int x = PipeOfTheLastLoopOnly(net);
+        ASSERT_NE(x, 0);
+        const Loop& last = net.loops[net.loopCount];
+        for (int j = 1; j <= last.entryCount; ++j) {
+            if (LoopEntryPipe(last.entries[j]) != x) continue;
+            const float q = net.pipes[x].assumedFlow;
+            Circulate(net, net.loopCount, last.entries[j] < 0 ? q : -q);  // x stops
+        }
+        net.pipes[x].diameter *= c.narrowing;
+        for (int p = 1; p <= net.pipeCount; ++p)
+            net.pipes[p].assumedFlow *= c.scale;
+        for (int n = 1; n <= net.nodeCount; ++n)
+            net.nodes[n].inflow *= c.scale;
+        const Outcome exact = SolveBothWays(net);
+        EXPECT_EQ(exact.code == 0, c.converges);
     }
 }
 

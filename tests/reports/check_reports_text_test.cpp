@@ -117,16 +117,22 @@ TEST(AssumptionsText, TheUnitLinePipeLinesAndLoopLinesInBothUnitSystems) {
     }
 }
 
+// One two-pipe loop as a pass corrected it.
+constexpr LoopEntryDetail kTwoEntries[] = {{1, 2.5f, 1.5f, 5.0, 3.25}, {-2, 4, -0.5f, 0.75, 1.5}};
+constexpr IterationLoop kTwoPipeLoop{1, 0, 0, 5.75f, 8.7875f, 0.654};
+
 // One pass of one two-pipe loop, then a gap, then the last pass.
 IterationTable TwoPassTable() {
-    IterationLoop loop{
-        1, {{1, 2.5f, 1.5f, 5.0, 3.25}, {-2, 4, -0.5f, 0.75, 1.5}}, 5.75f, 8.7875f, 0.654};
-    IterationPass first{1, 1e-5f, 0.654, {loop}};
-    IterationPass last = first;
-    last.pass = 30;
-    last.largestCorrection = 1.25e-6;
-    last.loops[0].correction = -1.25e-6;
-    return {{first, last}, 28, true};
+    IterationTable table;
+    table.passes.push_back({1, 1e-5f, 0.654, 0, 1});
+    table.AddLoop(kTwoPipeLoop, kTwoEntries);
+    table.passes.push_back({30, 1e-5f, 1.25e-6, 1, 1});
+    IterationLoop last = kTwoPipeLoop;
+    last.correction = -1.25e-6;
+    table.AddLoop(last, kTwoEntries);
+    table.passesLeftOut = 28;
+    table.balanced = true;
+    return table;
 }
 
 TEST(IterationTableText, LoopsInTheHandLayoutAndTheLeftOutPassesCounted) {
@@ -157,10 +163,11 @@ TEST(IterationTableText, LoopsInTheHandLayoutAndTheLeftOutPassesCounted) {
 }
 
 TEST(IterationTableText, PrinterPagesRepeatTheHeaderAfterAFormFeed) {
-    IterationTable table = TwoPassTable();
-    table.passesLeftOut = 0;
-    table.passes.resize(1);
-    table.passes[0].loops.assign(14, table.passes[0].loops[0]);  // 14 x 4 lines + 1
+    IterationTable table;
+    table.passes.push_back({1, 1e-5f, 0.654, 0, 14});
+    for (int i = 0; i < 14; ++i)  // 14 x 4 lines + 1
+        table.AddLoop(kTwoPipeLoop, kTwoEntries);
+    table.balanced = true;
     CapturedLines out;
     WriteIterationTable(table, Network{}, out, PrinterPaging());
     const auto headers = std::count_if(
