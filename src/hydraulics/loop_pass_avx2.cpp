@@ -160,11 +160,10 @@ PNA_AVX2 bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq) 
 
 namespace {
 
-// A float's bits in either of two stored sums differ.
-PNA_AVX2 inline __m256i SumsDiffer(__m256d sum0, __m256d sum1) {
-    return _mm256_xor_si256(
-        _mm256_cmpeq_epi64(_mm256_castpd_si256(sum0), _mm256_castpd_si256(sum1)),
-        _mm256_set1_epi64x(-1));
+// The bits in which the floats two sums store differ.
+PNA_AVX2 inline __m128i StoredBitsDiffer(__m256d sum0, __m256d sum1) {
+    return _mm_xor_si128(_mm_castps_si128(_mm256_cvtpd_ps(sum0)),
+                         _mm_castps_si128(_mm256_cvtpd_ps(sum1)));
 }
 
 // The sum stored as a float, held as a double.
@@ -180,11 +179,17 @@ PNA_AVX2 inline __m256d Stored(__m256d sum) {
 // the lanes are left to CorrectAvx2 and std::pow.
 PNA_AVX2 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double (&dq)[Lanes]) {
     alignas(32) double current[MaxPipesPerLoop][Lanes];
+    // The terms of the powers' lower and upper bounds, all taken before the
+    // sums: no sum waits for a power.
+    alignas(32) double headLow[MaxPipesPerLoop][Lanes];
+    alignas(32) double slopeLow[MaxPipesPerLoop][Lanes];
+    alignas(32) double headHigh[MaxPipesPerLoop][Lanes];
+    alignas(32) double slopeHigh[MaxPipesPerLoop][Lanes];
     const __m256d signBit = _mm256_castsi256_pd(Broadcast64(kSignBit));
     const __m256d one = Broadcast(1.0);
     const __m256d zero = _mm256_setzero_pd();
     RangeChecks checks{zero, zero, zero};
-    __m256i differ = _mm256_setzero_si256();
+    __m128i differ = _mm_setzero_si128();
     __m256d head = zero;
     __m256d derivative = zero;
     for (int i = 0; i < group.entries; ++i) {
@@ -192,17 +197,21 @@ PNA_AVX2 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double 
         const TakenEntries taken =
             TakeEntries(flow, group.pipe + at, group.head + at, group.slope + at, checks);
         _mm256_store_pd(current[i], taken.q);
-        const __m256d nextHead = Stored(_mm256_add_pd(head, taken.Head(taken.low)));
-        const __m256d nextDerivative =
-            Stored(_mm256_add_pd(derivative, _mm256_mul_pd(taken.slope, taken.low)));
-        differ = _mm256_or_si256(
-            differ, _mm256_or_si256(
-                        SumsDiffer(nextHead, Stored(_mm256_add_pd(head, taken.Head(taken.high)))),
-                        SumsDiffer(nextDerivative,
-                                   Stored(_mm256_add_pd(derivative,
-                                                        _mm256_mul_pd(taken.slope, taken.high))))));
-        head = nextHead;
-        derivative = nextDerivative;
+        _mm256_store_pd(headLow[i], taken.Head(taken.low));
+        _mm256_store_pd(slopeLow[i], _mm256_mul_pd(taken.slope, taken.low));
+        _mm256_store_pd(headHigh[i], taken.Head(taken.high));
+        _mm256_store_pd(slopeHigh[i], _mm256_mul_pd(taken.slope, taken.high));
+    }
+    for (int i = 0; i < group.entries; ++i) {
+        const __m256d headSum = _mm256_add_pd(head, _mm256_load_pd(headLow[i]));
+        const __m256d derivativeSum = _mm256_add_pd(derivative, _mm256_load_pd(slopeLow[i]));
+        differ = _mm_or_si128(
+            differ, _mm_or_si128(
+                        StoredBitsDiffer(headSum, _mm256_add_pd(head, _mm256_load_pd(headHigh[i]))),
+                        StoredBitsDiffer(derivativeSum,
+                                         _mm256_add_pd(derivative, _mm256_load_pd(slopeHigh[i])))));
+        head = Stored(headSum);
+        derivative = Stored(derivativeSum);
     }
     // A lane without a loop divides 0 by 1.
     const __m256d used = _mm256_cmp_pd(_mm256_setr_pd(0, 1, 2, 3),
@@ -216,7 +225,7 @@ PNA_AVX2 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double 
             _mm256_cmp_pd(derivative, zero, _CMP_EQ_OQ),
             _mm256_cmp_pd(_mm256_add_pd(checks.largest, _mm256_andnot_pd(signBit, correction)),
                           Broadcast(FLT_MAX), _CMP_NLE_UQ)));
-    if (_mm256_movemask_pd(fails) != 0 || !_mm256_testz_si256(differ, differ)) return false;
+    if (_mm256_movemask_pd(fails) != 0 || !_mm_testz_si128(differ, differ)) return false;
     _mm256_storeu_pd(dq, correction);
     for (int i = 0; i < group.entries; ++i) {
         const int32_t* pipe = group.pipe + i * Lanes;

@@ -72,23 +72,22 @@ PNA_AVX2 inline __m256d Series(__m256d x) {
     return _mm256_fmadd_pd(high, x4, low);
 }
 
-// Entries j and j + 1 of a table in both halves, one of them picked in each
-// lane by bit 1 of within.
-PNA_AVX2 inline __m256d PickInPair(const std::array<double, 8>& table, int j, __m256i within) {
-    return _mm256_permutevar_pd(_mm256_setr_pd(table[j], table[j + 1], table[j], table[j + 1]),
-                                within);
+// Where entry j & 3 of a four-entry table of doubles lies as floats, for
+// each lane, j in bits 49 to 51 of the lane's bits (m's top three fraction
+// bits): 2 (j & 3) in the low half of the lane, one more in the high half.
+PNA_AVX2 inline __m256i PlacesOf(__m256i bits) {
+    const __m256i twice = _mm256_and_si256(_mm256_srli_epi64(bits, 48), Broadcast64(6));
+    return _mm256_or_si256(_mm256_shuffle_epi32(twice, _MM_SHUFFLE(2, 2, 0, 0)),
+                           Broadcast64(uint64_t{1} << 32));
 }
 
-// Entry j of an eight-entry table for each lane, j in bits 49 to 51 of the
-// lane's bits (m's top three fraction bits): in-lane permutes pick within
-// pairs, blends by the two higher bits between them.
-PNA_AVX2 inline __m256d Pick(const std::array<double, 8>& table, __m256i bits) {
-    const __m256i within = _mm256_srli_epi64(bits, 48);  // bit 49 to bit 1, the permute's
-    const __m256d middle = _mm256_castsi256_pd(_mm256_slli_epi64(bits, 13));  // bit 50 to the sign
-    const __m256d high = _mm256_castsi256_pd(_mm256_slli_epi64(bits, 12));    // bit 51 to the sign
-    return _mm256_blendv_pd(
-        _mm256_blendv_pd(PickInPair(table, 0, within), PickInPair(table, 2, within), middle),
-        _mm256_blendv_pd(PickInPair(table, 4, within), PickInPair(table, 6, within), middle), high);
+// Entry j of an eight-entry table for each lane: a permute in each half of the
+// table, then a blend by j's high bit (upper, its sign bit).
+PNA_AVX2 inline __m256d Pick(const std::array<double, 8>& table, __m256i places, __m256d upper) {
+    const __m256 lowHalf = _mm256_castpd_ps(_mm256_loadu_pd(table.data()));
+    const __m256 highHalf = _mm256_castpd_ps(_mm256_loadu_pd(table.data() + 4));
+    return _mm256_blendv_pd(_mm256_castps_pd(_mm256_permutevar8x32_ps(lowHalf, places)),
+                            _mm256_castps_pd(_mm256_permutevar8x32_ps(highHalf, places)), upper);
 }
 
 // Bounds of q^0.85 for q the double of a float of at least 0: finite and
@@ -114,8 +113,10 @@ PNA_AVX2 inline void DerivativePowerBounds(__m256d q, __m256d& low, __m256d& hig
 
     const __m256d m = _mm256_castsi256_pd(
         _mm256_or_si256(_mm256_and_si256(bits, Broadcast64(kFractionBits)), Broadcast64(kOneBits)));
-    const __m256d r = _mm256_fmsub_pd(m, Pick(kReciprocals, bits), Broadcast(1.0));
-    const __m256d mantissa = _mm256_mul_pd(Pick(kReciprocalPowers, bits), Series(r));
+    const __m256i places = PlacesOf(bits);
+    const __m256d upper = _mm256_castsi256_pd(_mm256_slli_epi64(bits, 12));  // bit 51 to the sign
+    const __m256d r = _mm256_fmsub_pd(m, Pick(kReciprocals, places, upper), Broadcast(1.0));
+    const __m256d mantissa = _mm256_mul_pd(Pick(kReciprocalPowers, places, upper), Series(r));
     const __m256d power = _mm256_mul_pd(scale, _mm256_mul_pd(ScaleSeries(f), mantissa));
     low = _mm256_mul_pd(power, Broadcast(1 - kRelativeError));
     high = _mm256_mul_pd(power, Broadcast(1 + kRelativeError));
