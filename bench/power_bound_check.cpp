@@ -15,12 +15,21 @@
 
 #include "hydraulics/hazen_williams.hpp"
 #include "hydraulics/loop_pass.hpp"
-#include "hydraulics/power_bounds.hpp"
 #include "in_parallel.hpp"
+#include "power_bounds_avx2.hpp"
 
 namespace {
 
-using pna::power_bounds::kLanes;
+constexpr int kLanes = 4;
+
+// The bounds of four positive finite floats' powers.
+PNA_AVX2 void Bounds(const float (&q)[kLanes], double (&low)[kLanes], double (&high)[kLanes]) {
+    __m256d lower;
+    __m256d upper;
+    pna::power_bounds::DerivativePowerBounds(_mm256_cvtps_pd(_mm_loadu_ps(q)), lower, upper);
+    _mm256_storeu_pd(low, lower);
+    _mm256_storeu_pd(high, upper);
+}
 
 constexpr uint32_t kFirstPositive = 0x00000001;  // smallest subnormal
 constexpr uint32_t kLastFinite = 0x7f7fffff;     // FLT_MAX
@@ -33,9 +42,13 @@ struct Tally {
     double largestError = 0;
     uint32_t largestAt = 0;
     Tally& operator+=(const Tally& other) {
-        if (other.outside != 0 && outside == 0) firstOutside = other.firstOutside;
+        // The lowest float where several share the figure, whatever order the
+        // workers finish in.
+        if (other.outside != 0 && (outside == 0 || other.firstOutside < firstOutside))
+            firstOutside = other.firstOutside;
         outside += other.outside;
-        if (other.largestError > largestError) {
+        if (other.largestError > largestError ||
+            (other.largestError == largestError && other.largestAt < largestAt)) {
             largestError = other.largestError;
             largestAt = other.largestAt;
         }
@@ -55,7 +68,7 @@ Tally CheckRange(uint32_t first, uint32_t last) {
         }
         double low[kLanes];
         double high[kLanes];
-        pna::power_bounds::DerivativePowerBoundsAvx2(q, low, high);
+        Bounds(q, low, high);
         for (int lane = 0; lane < kLanes; ++lane) {
             const uint64_t bits = group + lane;
             if (bits < first || bits > last) continue;

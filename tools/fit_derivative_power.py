@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints the constants of the register kernel q^0.85f in
-src/hydraulics/power_bounds_avx2.hpp: Chebyshev fits of 2^f on [0, 1] and of
+bench/power_bounds_avx2.hpp: Chebyshev fits of 2^f on [0, 1] and of
 (1 + r)^0.85f on |r| <= 1/17, and the eight reductions of the mantissa.
 Their error is not taken from here: bench/power_bound_check proves the
 kernel's bound over every positive float.

@@ -65,6 +65,10 @@ bool CorrectAvx2(const TabledLoop& loop, PipeValues& flow, double& dq);
 // return false in any lane (the caller corrects the loops one by one).
 bool CorrectLanesAvx2(const LaneGroup& group, PipeValues& flow, double (&dq)[Lanes]);
 bool MachineHasAvx2();
+// The AVX2 pass's q^0.85 kernel on four positive finite flows; returns
+// the lanes (bits 0 to 3) it cannot decide, where std::pow gives power or
+// alternative (bench/derivative_power_check).
+int KernelPowersAvx2(const float (&q)[Lanes], double (&power)[Lanes], double (&alternative)[Lanes]);
 
 }  // namespace loop_pass
 

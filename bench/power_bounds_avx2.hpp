@@ -5,10 +5,13 @@
 // with a e = n + f (n whole, f in [0, 1), both exact), c the reciprocal of the
 // midpoint of m's eighth of [1, 2), r = m c - 1 (|r| <= 1/17), 2^f and (1 + r)^a
 // short series (tools/fit_derivative_power.py), c and c^-a eight entries held
-// in registers and picked by permutes. The result is within kRelativeError of
-// std::pow's for every positive float: bench/power_bound_check proves it, and
-// that the bounds enclose std::pow's, over all of them.
-// Only for translation units built for AVX2 and FMA.
+// in registers and picked by permutes. power_bound_check proves that the bounds
+// enclose std::pow's power for every positive float, and how near they lie.
+// The solver keeps the tabled kernel of derivative_power.hpp: each loop sum
+// carried from both bounds, std::pow deciding where they store different sums,
+// stores the exact passes' sums too, but the series' FMA work made the grids'
+// passes slower than the tables' loads.
+// Only for functions built for AVX2 and FMA.
 
 #include <immintrin.h>
 
@@ -16,11 +19,15 @@
 #include <cstdint>
 
 #include "hydraulics/hazen_williams.hpp"
-#include "hydraulics/power_bounds.hpp"
 
 #define PNA_AVX2 __attribute__((target("avx2,fma")))
 
 namespace pna::power_bounds {
+
+// The kernel's value is within this fraction of std::pow's for every positive
+// float (the check's largest seen: less than half of it); the bounds are the
+// value times 1 -/+ this.
+inline constexpr double kRelativeError = 0x1p-41;
 
 // Coefficients from the constant term up.
 inline constexpr std::array<double, 10> kScaleSeries = {  // 2^f, f in [0, 1]
