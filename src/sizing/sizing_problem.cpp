@@ -59,7 +59,9 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
     const double metresPerLength = IsMetric(net) ? 1.0 : kMetresPerFoot;
     for (int pipe : terms_.freePipes) {
         if (pipe < 1 || pipe > net.pipeCount) throw std::invalid_argument("no such pipe");
-        lengthMetres_.push_back(net.pipes[pipe].length * metresPerLength);
+        const double metres = net.pipes[pipe].length * metresPerLength;
+        for (const auto& size : terms_.catalogue)
+            prices_.push_back(metres * size.costPerMetre);
     }
     const double cmPerDiameter = IsMetric(net) ? 1.0 : kCmPerInch;
     for (const auto& size : terms_.catalogue)

@@ -45,9 +45,7 @@ class SizingProblem {
     int Choices() const { return static_cast<int>(terms_.catalogue.size()); }
 
     // The cost of free pipe i (its index in FreePipes) at size s.
-    double PipeCost(int i, int s) const {
-        return lengthMetres_[i] * terms_.catalogue[s].costPerMetre;
-    }
+    double PipeCost(int i, int s) const { return prices_[i * Choices() + s]; }
     double Cost(const Design& design) const;
     // The catalogue size nearest each free pipe's diameter in the network.
     Design CurrentDesign() const;
@@ -62,7 +60,9 @@ class SizingProblem {
   private:
     Network base_;
     SizingTerms terms_;
-    std::vector<double> lengthMetres_;
+    // Length times cost per metre, by free pipe and then size: a search prices
+    // every candidate, so it reads one flat table.
+    std::vector<double> prices_;
     std::vector<float> diameters_;  // each size in the network's diameter unit
 };
 
