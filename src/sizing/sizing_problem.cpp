@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 #include "hydraulics/analysis_observer.hpp"
@@ -102,22 +103,31 @@ Evaluation SizingProblem::Evaluate(const Design& design) const {
 }
 
 CandidateSolver::CandidateSolver(const SizingProblem& problem)
-    : problem_(problem), net_(problem.Base()) {}
+    : problem_(problem), net_(problem.Base()), runs_(Checked(net_)), checked_(net_) {}
+
+std::optional<RepeatedRuns> CandidateSolver::Checked(Network& net) {
+    Silent silent;
+    try {
+        return std::optional<RepeatedRuns>(std::in_place, net, silent, silent);
+    } catch (const RunTimeError&) {
+        return std::nullopt;  // the checks fail so for every candidate
+    }
+}
 
 Evaluation CandidateSolver::Solve(const Design& design) {
-    // Each candidate starts from the problem's network as it was given, so that
-    // no result depends on the candidates solved before it.
-    const Network& base = problem_.Base();
-    for (int j = 1; j <= base.pipeCount; ++j)
-        net_.pipes[j] = base.pipes[j];
-    for (int k = 1; k <= base.nodeCount; ++k)
-        net_.nodes[k] = base.nodes[k];
-    net_.units.SolverTolerance = base.units.SolverTolerance;
+    // Each candidate starts from the problem's network as the checks left it,
+    // so that no result depends on the candidates solved before it.
+    for (int j = 1; j <= checked_.pipeCount; ++j)
+        net_.pipes[j] = checked_.pipes[j];
+    for (int k = 1; k <= checked_.nodeCount; ++k)
+        net_.nodes[k] = checked_.nodes[k];
+    net_.units.SolverTolerance = checked_.units.SolverTolerance;
     problem_.Apply(design, net_);
     Evaluation result;
     try {
         Silent silent;
-        if (HardyCross(net_, silent, silent).Converged()) result = PressuresOf(net_, problem_);
+        if (runs_ && runs_->Run(net_, silent, silent).Converged())
+            result = PressuresOf(net_, problem_);
     } catch (const RunTimeError&) {
         result = Evaluation{};
     }

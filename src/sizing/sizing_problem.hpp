@@ -5,8 +5,10 @@
 // number of candidates can be solved at once on different threads.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "hydraulics/hardy_cross.hpp"
 #include "model/network.hpp"
 #include "sizing/catalogue.hpp"
 
@@ -67,7 +69,8 @@ class SizingProblem {
 };
 
 // Solves candidates of one problem on a network of its own, reused from one
-// candidate to the next; one per thread.
+// candidate to the next, with the network's checks made once and each pipe's K
+// kept while its size stays; one per thread.
 class CandidateSolver {
   public:
     explicit CandidateSolver(const SizingProblem& problem);
@@ -76,8 +79,14 @@ class CandidateSolver {
     const Network& Solved() const { return net_; }
 
   private:
+    // The checks of the problem's network, made once into net; none when
+    // they fail at run time.
+    static std::optional<RepeatedRuns> Checked(Network& net);
+
     const SizingProblem& problem_;
     Network net_;
+    std::optional<RepeatedRuns> runs_;
+    Network checked_;  // the network as the checks left it
 };
 
 }  // namespace pna
