@@ -50,12 +50,12 @@ int Island::Below(int n) {
     return static_cast<int>(random_.Next() * n);
 }
 
-Evaluation Island::Evaluate(const Design& design, double cost) {
+Evaluation Island::Evaluate(const Design& design) {
     const SeenDesigns::Meeting met = seen_.Meet(design);
     if (!met.fresh) {
         Evaluation known;
-        known.cost = cost;
         known.feasible = seen_.Has(met.entry, SeenDesigns::kFeasible);
+        if (known.feasible) known.cost = problem_.Cost(design);
         return known;
     }
     const Evaluation solved = solver_.Solve(design);
@@ -69,10 +69,9 @@ Evaluation Island::Evaluate(const Design& design, double cost) {
     return solved;
 }
 
-bool Island::Accept(const Design& current, Evaluation& now) {
-    const double cost = problem_.Cost(current);
-    if (cost >= now.cost || Spent()) return false;
-    const Evaluation tried = Evaluate(current, cost);
+bool Island::Accept(const Design& current, Evaluation& now, double change) {
+    if (!problem_.Cheaper(current, now.cost, change) || Spent()) return false;
+    const Evaluation tried = Evaluate(current);
     if (!tried.feasible) return false;
     now = tried;
     return true;
@@ -89,8 +88,9 @@ bool Island::StepDown(Design& current, Evaluation& now, uint32_t entry) {
         std::swap(order_[i - 1], order_[Below(static_cast<int>(i))]);
     for (int i : order_) {
         if (current[i] == 0) continue;
+        const double change = problem_.PriceChange(i, current[i], -1);
         --current[i];
-        if (Accept(current, now)) return true;
+        if (Accept(current, now, change)) return true;
         ++current[i];
     }
     if (!Spent()) seen_.Mark(entry, kStepDownClosed);
@@ -111,9 +111,11 @@ bool Island::Exchange(Design& current, Evaluation& now, uint32_t entry) {
     for (size_t i = moves_.size(); i > 1; --i)
         std::swap(moves_[i - 1], moves_[Below(static_cast<int>(i))]);
     for (const auto& [down, up] : moves_) {
+        const double change = problem_.PriceChange(down, current[down], -1) +
+                              problem_.PriceChange(up, current[up], 1);
         --current[down];
         ++current[up];
-        if (Accept(current, now)) return true;
+        if (Accept(current, now, change)) return true;
         ++current[down];
         --current[up];
     }
@@ -155,10 +157,10 @@ void Island::Kick(const Design& from, int stale, Design& kicked) {
 
 void Island::Walk(const Design& start) {
     Design current = start;
-    Evaluation now = Evaluate(current, problem_.Cost(current));
+    Evaluation now = Evaluate(current);
     if (!now.feasible) {
         current.assign(start.size(), static_cast<uint8_t>(problem_.Choices() - 1));
-        now = Evaluate(current, problem_.Cost(current));
+        now = Evaluate(current);
         if (!now.feasible) return;  // not even the largest sizes serve the network
     }
     Descend(current, now);
@@ -166,7 +168,7 @@ void Island::Walk(const Design& start) {
     for (int stale = 0; !Spent() && stale < kMaxStaleKicks;) {
         const uint64_t before = used_;
         Kick(current, stale, next);
-        Evaluation then = Evaluate(next, problem_.Cost(next));
+        Evaluation then = Evaluate(next);
         if (then.feasible) Descend(next, then);
         stale = used_ == before ? stale + 1 : 0;
         if (!then.feasible) continue;

@@ -26,12 +26,13 @@ class Island {
   private:
     bool Spent() const;
     void Walk(const Design& start);
-    // The candidate's cost and feasibility, solving it only when it was not
-    // met before; cost is the design's.
-    Evaluation Evaluate(const Design& design, double cost);
-    // Whether current, changed in place into a candidate, is cheaper than now
-    // and feasible; it becomes now when it is. Otherwise the caller undoes the change.
-    bool Accept(const Design& current, Evaluation& now);
+    // The candidate's feasibility, and its cost when it is feasible, solving
+    // it only when it was not met before.
+    Evaluation Evaluate(const Design& design);
+    // Whether current, changed in place into a candidate (change in price), is
+    // cheaper than now and feasible; it becomes now when it is. Otherwise the
+    // caller undoes the change.
+    bool Accept(const Design& current, Evaluation& now, double change);
     // The scans of the current design's neighbourhood, whose entry in seen_ is given.
     bool StepDown(Design& current, Evaluation& now, uint32_t entry);
     bool Exchange(Design& current, Evaluation& now, uint32_t entry);

@@ -16,6 +16,11 @@ namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kCmPerInch = 2.54;
+// A price change decides a comparison when it passes this many rounding units,
+// per pipe and then some, of the two sums' size: each sum of n non-negative
+// terms taken in order is within n - 1 units of its size of the exact sum, and
+// the change of one or two terms within three of its own.
+constexpr double kChangeMarginUnits = 0x1.0p-50;
 
 bool IsMetric(const Network& net) {
     return net.units.UnitSystem == "Metric";
@@ -63,6 +68,7 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
         const double metres = net.pipes[pipe].length * metresPerLength;
         for (const auto& size : terms_.catalogue)
             prices_.push_back(metres * size.costPerMetre);
+        pricesNonNegative_ = pricesNonNegative_ && prices_.back() >= 0;
     }
     const double cmPerDiameter = IsMetric(net) ? 1.0 : kCmPerInch;
     for (const auto& size : terms_.catalogue)
@@ -74,6 +80,16 @@ double SizingProblem::Cost(const Design& design) const {
     for (int i = 0; i < Dimension(); ++i)
         cost += PipeCost(i, design[i]);
     return cost;
+}
+
+bool SizingProblem::Cheaper(const Design& candidate, double cost, double change) const {
+    if (pricesNonNegative_) {
+        const double margin =
+            (Dimension() + 2) * kChangeMarginUnits * (std::fabs(cost) + std::fabs(change));
+        if (change > margin) return false;
+        if (change < -margin) return true;
+    }
+    return Cost(candidate) < cost;
 }
 
 Design SizingProblem::CurrentDesign() const {

@@ -49,6 +49,13 @@ class SizingProblem {
     // The cost of free pipe i (its index in FreePipes) at size s.
     double PipeCost(int i, int s) const { return prices_[i * Choices() + s]; }
     double Cost(const Design& design) const;
+    // The price change of moving free pipe i from size s by a size (-1 or +1).
+    double PriceChange(int i, int s, int by) const { return PipeCost(i, s + by) - PipeCost(i, s); }
+    // Whether Cost(candidate) < cost, where cost is Cost of a design that the
+    // candidate changes in one or two pipes by change in price: the answer of
+    // the whole sums, taken from the change alone where no rounding of the
+    // sums can turn it.
+    bool Cheaper(const Design& candidate, double cost, double change) const;
     // The catalogue size nearest each free pipe's diameter in the network.
     Design CurrentDesign() const;
 
@@ -65,7 +72,8 @@ class SizingProblem {
     // Length times cost per metre, by free pipe and then size: a search prices
     // every candidate, so it reads one flat table.
     std::vector<double> prices_;
-    std::vector<float> diameters_;  // each size in the network's diameter unit
+    bool pricesNonNegative_ = true;  // else Cheaper takes the whole sums
+    std::vector<float> diameters_;   // each size in the network's diameter unit
 };
 
 // Solves candidates of one problem on a network of its own, reused from one
