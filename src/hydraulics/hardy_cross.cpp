@@ -80,9 +80,17 @@ struct RunTables {
     WorkingPipes pipes;
     RelationPowers powers;
     std::optional<SolverLoops> loops;
+    std::optional<NeighbourTable> neighbours;
+    std::optional<LastLoopEntry> last;
     // The bits of the working length and diameter and of the C that each
     // pipe's K was taken from; empty when nothing is kept.
-    std::vector<std::optional<std::array<uint32_t, 3>>> takenFrom;
+    struct Inputs {
+        uint32_t length;
+        uint32_t diameter;
+        uint32_t hwC;
+        bool operator==(const Inputs&) const = default;
+    };
+    std::vector<std::optional<Inputs>> takenFrom;
 };
 
 namespace {
@@ -98,9 +106,9 @@ void PreparePipes(const Network& net, const UnitFactors& to, RunTables& tables) 
         const float diameter = Scaled(pipe.diameter, to.diameter);
         pipes.length[p] = Scaled(pipe.length, to.length);
         pipes.flow[p] = Scaled(pipe.assumedFlow, to.flow);
-        const std::array<uint32_t, 3> from = {std::bit_cast<uint32_t>(pipes.length[p]),
-                                              std::bit_cast<uint32_t>(diameter),
-                                              std::bit_cast<uint32_t>(pipe.hwC)};
+        const RunTables::Inputs from = {std::bit_cast<uint32_t>(pipes.length[p]),
+                                        std::bit_cast<uint32_t>(diameter),
+                                        std::bit_cast<uint32_t>(pipe.hwC)};
         if (keeps && tables.takenFrom[p] == from) continue;
         pipes.resistance[p] = PipeResistance(pipes.length[p], diameter, pipe.hwC,
                                              net.units.HeadCoefficient, tables.powers);
@@ -241,7 +249,10 @@ PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel, 
     SetHeadLosses(net.pipeCount, pipes);
     WorkingNodes nodes;
     PrepareNodes(net, to, nodes);
-    ComputeNodeHeads(net, {pipes.flow, pipes.headLoss}, nodes, observer);
+    if (!tables.neighbours) tables.neighbours.emplace(net);  // nodeCount is within the node table
+    if (!tables.last) tables.last.emplace(net);
+    ComputeNodeHeads(net, {*tables.neighbours, *tables.last}, {pipes.flow, pipes.headLoss}, nodes,
+                     observer);
     StoreResults(net, pipes, nodes);
     return last;
 }
