@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "hydraulics/hazen_williams.hpp"
 
@@ -15,6 +16,12 @@ constexpr int kMaxNodesForAllSets = 10;
 // less loss than the resistance form this bound uses; a margin keeps it sound.
 constexpr double kLossMargin = 0.97;
 constexpr double kConductanceExponent = 1.0 / 1.85;
+constexpr double kLossExponent = 1.85;
+// A set is decided without its power only this far (relatively) from the
+// conductance of its limit, and only when the head its limit leaves is at least
+// this share of the heads: far beyond the rounding of the power and the sums.
+constexpr double kDecidingMargin = 1e-7;
+constexpr double kSmallestDecidingShare = 1e-6;
 
 struct Working {
     double length = 1, head = 1, flow = 1, diameter = 1;
@@ -96,6 +103,36 @@ SupplyBound::SupplyBound(const SizingProblem& problem) : largest_(problem.Choice
         }
         sets_.push_back(set);
     }
+    SetDecidingConductances();
+}
+
+double SupplyBound::Loss(const NodeSet& set, double conductance) {
+    return std::pow(set.demand / conductance, kLossExponent) * kLossMargin;
+}
+
+void SupplyBound::SetDecidingConductances() {
+    // The lowest head upstream: the feed with the narrowest sizes.
+    double lowestUpstream = sourceHead_;
+    if (singleFeed_) {
+        double narrowest = feed_.heldConductance;
+        for (int i : feed_.freeCrossing)
+            narrowest += *std::min_element(conductance_[i].begin(), conductance_[i].end());
+        lowestUpstream = narrowest > 0 ? sourceHead_ - Loss(feed_, narrowest) : -INFINITY;
+    }
+    // The conductance at which the set's loss is the head left, where that is
+    // clearly positive; nothing otherwise.
+    const auto atLoss = [](const NodeSet& set, double head, double scale, double off) {
+        const double left = head - set.lowestLimit;
+        if (!(left > kSmallestDecidingShare * scale)) return off;
+        return set.demand / std::pow(left / kLossMargin, kConductanceExponent);
+    };
+    for (NodeSet& set : sets_) {
+        const double lowest = set.fedFromNodeOne ? sourceHead_ : lowestUpstream;
+        const double scale =
+            std::max({std::fabs(sourceHead_), std::fabs(lowest), std::fabs(set.lowestLimit)});
+        set.surelyOut = atLoss(set, sourceHead_, scale, 0) * (1 - kDecidingMargin);
+        set.surelyIn = atLoss(set, lowest, scale, INFINITY) * (1 + kDecidingMargin);
+    }
 }
 
 double SupplyBound::Conductance(const NodeSet& set, const Design& design, int fixed) const {
@@ -107,17 +144,18 @@ double SupplyBound::Conductance(const NodeSet& set, const Design& design, int fi
 
 double SupplyBound::UpstreamHead(const Design& design, int fixed) const {
     if (!singleFeed_) return sourceHead_;
-    return sourceHead_ -
-           std::pow(feed_.demand / Conductance(feed_, design, fixed), 1.85) * kLossMargin;
+    return sourceHead_ - Loss(feed_, Conductance(feed_, design, fixed));
 }
 
 bool SupplyBound::RulesOut(const Design& design, int fixed) const {
-    const double upstream = UpstreamHead(design, fixed);
+    std::optional<double> upstream;  // taken when a set needs it
     for (const NodeSet& set : sets_) {
         const double conductance = Conductance(set, design, fixed);
-        if (conductance <= 0) return true;
-        const double loss = std::pow(set.demand / conductance, 1.85) * kLossMargin;
-        if ((set.fedFromNodeOne ? sourceHead_ : upstream) - loss < set.lowestLimit) return true;
+        if (conductance <= 0 || conductance < set.surelyOut) return true;
+        if (conductance > set.surelyIn) continue;
+        if (!set.fedFromNodeOne && !upstream) upstream = UpstreamHead(design, fixed);
+        const double head = set.fedFromNodeOne ? sourceHead_ : *upstream;
+        if (head - Loss(set, conductance) < set.lowestLimit) return true;
     }
     return false;
 }

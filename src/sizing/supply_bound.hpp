@@ -14,6 +14,7 @@
 // that pipe does not feed take that bound in place of H0. (Making one pipe wider can lower some
 // node's head in a looped network, so the solve with the largest sizes is no such bound.)
 
+#include <cmath>
 #include <vector>
 
 #include "sizing/sizing_problem.hpp"
@@ -34,11 +35,21 @@ class SupplyBound {
         bool fedFromNodeOne = false;
         std::vector<int> freeCrossing;  // indices into FreePipes
         double heldConductance = 0;     // sum K^-0.54 of the crossing pipes held
+        // Conductances that decide the set without its loss's power: below
+        // surelyOut the loss surely passes what even node 1's head leaves above
+        // the limit, above surelyIn it surely stays within what the lowest
+        // head upstream leaves; between them the loss is taken.
+        double surelyOut = 0;
+        double surelyIn = INFINITY;
     };
 
     // The bound on the heads of nodes not joined to node 1, in feet.
     double UpstreamHead(const Design& design, int fixed) const;
     double Conductance(const NodeSet& set, const Design& design, int fixed) const;
+    // The set's loss at a conductance, in feet.
+    static double Loss(const NodeSet& set, double conductance);
+    // surelyOut and surelyIn of every set.
+    void SetDecidingConductances();
 
     int largest_;
     double sourceHead_ = 0;  // H0, in feet
