@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "hydraulics/hazen_williams.hpp"
 
@@ -111,28 +110,38 @@ double SupplyBound::Loss(const NodeSet& set, double conductance) {
 }
 
 void SupplyBound::SetDecidingConductances() {
-    // The lowest head upstream: the feed with the narrowest sizes.
-    double lowestUpstream = sourceHead_;
-    if (singleFeed_) {
-        double narrowest = feed_.heldConductance;
-        for (int i : feed_.freeCrossing)
-            narrowest += *std::min_element(conductance_[i].begin(), conductance_[i].end());
-        lowestUpstream = narrowest > 0 ? sourceHead_ - Loss(feed_, narrowest) : -INFINITY;
+    // Node 1's one pipe alone decides the head upstream: one value for each of
+    // its sizes, taken as a design with the pipe at that size would take it.
+    if (singleFeed_ && !feed_.freeCrossing.empty()) feedPipe_ = feed_.freeCrossing.front();
+    const int sizes = feedPipe_ >= 0 ? largest_ + 1 : 1;
+    Design design(conductance_.size());
+    for (int s = 0; s < sizes; ++s) {
+        if (feedPipe_ >= 0) design[feedPipe_] = static_cast<uint8_t>(s);
+        const int fixed = static_cast<int>(design.size());
+        upstream_.push_back(singleFeed_
+                                ? sourceHead_ - Loss(feed_, Conductance(feed_, design, fixed))
+                                : sourceHead_);
     }
-    // The conductance at which the set's loss is the head left, where that is
-    // clearly positive; nothing otherwise.
-    const auto atLoss = [](const NodeSet& set, double head, double scale, double off) {
+    // The conductance at which the set's loss is the head left above its
+    // limit, where that is clearly positive; off otherwise.
+    const auto atLoss = [](const NodeSet& set, double head, double off) {
         const double left = head - set.lowestLimit;
+        const double scale = std::max(std::fabs(head), std::fabs(set.lowestLimit));
         if (!(left > kSmallestDecidingShare * scale)) return off;
         return set.demand / std::pow(left / kLossMargin, kConductanceExponent);
     };
     for (NodeSet& set : sets_) {
-        const double lowest = set.fedFromNodeOne ? sourceHead_ : lowestUpstream;
-        const double scale =
-            std::max({std::fabs(sourceHead_), std::fabs(lowest), std::fabs(set.lowestLimit)});
-        set.surelyOut = atLoss(set, sourceHead_, scale, 0) * (1 - kDecidingMargin);
-        set.surelyIn = atLoss(set, lowest, scale, INFINITY) * (1 + kDecidingMargin);
+        for (int s = 0; s < sizes; ++s) {
+            const double head = set.fedFromNodeOne ? sourceHead_ : upstream_[s];
+            set.surelyOut.push_back(atLoss(set, head, 0) * (1 - kDecidingMargin));
+            set.surelyIn.push_back(atLoss(set, head, INFINITY) * (1 + kDecidingMargin));
+        }
     }
+}
+
+int SupplyBound::FeedSize(const Design& design, int fixed) const {
+    if (feedPipe_ < 0) return 0;
+    return feedPipe_ < fixed ? design[feedPipe_] : largest_;
 }
 
 double SupplyBound::Conductance(const NodeSet& set, const Design& design, int fixed) const {
@@ -142,19 +151,13 @@ double SupplyBound::Conductance(const NodeSet& set, const Design& design, int fi
     return conductance;
 }
 
-double SupplyBound::UpstreamHead(const Design& design, int fixed) const {
-    if (!singleFeed_) return sourceHead_;
-    return sourceHead_ - Loss(feed_, Conductance(feed_, design, fixed));
-}
-
 bool SupplyBound::RulesOut(const Design& design, int fixed) const {
-    std::optional<double> upstream;  // taken when a set needs it
+    const int feed = FeedSize(design, fixed);
     for (const NodeSet& set : sets_) {
         const double conductance = Conductance(set, design, fixed);
-        if (conductance <= 0 || conductance < set.surelyOut) return true;
-        if (conductance > set.surelyIn) continue;
-        if (!set.fedFromNodeOne && !upstream) upstream = UpstreamHead(design, fixed);
-        const double head = set.fedFromNodeOne ? sourceHead_ : *upstream;
+        if (conductance <= 0 || conductance < set.surelyOut[feed]) return true;
+        if (conductance > set.surelyIn[feed]) continue;
+        const double head = set.fedFromNodeOne ? sourceHead_ : upstream_[feed];
         if (head - Loss(set, conductance) < set.lowestLimit) return true;
     }
     return false;
