@@ -3,11 +3,15 @@
 //   search: the design, cost, evaluations, seconds and evaluations/s of a search;
 //   proof: the same for the exact branch and bound (on THREADS threads);
 //   scaling: the time of one candidate solve, then evaluations/s of the search
-//     on 1, 2, 4, ... THREADS threads, per thread and against 1/(solve time).
+//     on 1, 2, 4, ... THREADS threads, per thread and against 1/(solve time),
+//     with the processor time the run took: its evaluations per processor
+//     second, and the share of THREADS x wall time its threads were busy
+//     (below 1 when islands end at different times or the machine is shared).
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "sizing/branch_and_bound.hpp"
@@ -46,11 +50,16 @@ void Scaling(const pna::SizingProblem& problem, int threads, uint64_t evaluation
     double single = 0;
     for (int t = 1; t <= threads; t *= 2) {
         pna::SearchControl control;
+        const std::clock_t started = std::clock();
         const auto result = pna::SearchDesign(problem, {1, evaluations * t, t}, control);
+        const double processor = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
         const double rate = result.evaluations / result.seconds;
         if (t == 1) single = rate;
-        std::printf("threads=%d evaluations/s=%.0f per thread=%.0f speed-up=%.2f\n", t, rate,
-                    rate / t, rate / single);
+        std::printf(
+            "threads=%d evaluations/s=%.0f per thread=%.0f speed-up=%.2f per processor s=%.0f "
+            "busy=%.2f\n",
+            t, rate, rate / t, rate / single, result.evaluations / processor,
+            processor / (t * result.seconds));
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "hydraulics/consistency_check.hpp"
 #include "hydraulics/derivative_power.hpp"
@@ -22,9 +25,14 @@ namespace {
 constexpr double kFirstCorrection = 10000;
 constexpr int kPassesPerDoubling = 50;
 
-std::optional<Finding> UnmetPrecondition(const Network& net) {
+// The one precondition that a pipe's diameter or C decides.
+bool FirstPipeInformationMissing(const Network& net) {
     const Pipe& first = net.pipes[1];
-    if (first.hwC == 0 || first.diameter == 0) return PipeInformationMissing{};
+    return first.hwC == 0 || first.diameter == 0;
+}
+
+// The preconditions that no diameter or C decides.
+std::optional<Finding> UnmetCountsOrFlows(const Network& net) {
     if (net.loopCount == 0 || net.pipeCount == 0 || net.nodeCount == 0)
         return InitialInformationMissing{};
     float sum = 0;
@@ -35,10 +43,10 @@ std::optional<Finding> UnmetPrecondition(const Network& net) {
 }
 
 // Why the run cannot start its passes, once the answerer has heard it; nothing
-// when it can.
-std::optional<SolveEnd> StopBeforePasses(Network& net, AnalysisObserver& observer,
-                                         FindingAnswerer& answerer) {
-    if (const std::optional<Finding> unmet = UnmetPrecondition(net)) {
+// when it can. Pipe 1's diameter and C are not looked at: the caller has.
+std::optional<SolveEnd> StopBeforePassesButFirstPipe(Network& net, AnalysisObserver& observer,
+                                                     FindingAnswerer& answerer) {
+    if (const std::optional<Finding> unmet = UnmetCountsOrFlows(net)) {
         answerer.Respond(*unmet);
         return SolveEnd::Precondition;
     }
@@ -63,18 +71,48 @@ struct WorkingPipes {
     PipeValues headLoss;
 };
 
+}  // namespace
+
+// What a run builds before its passes. A run of its own builds it all; repeated
+// runs keep it, and take again only the K of a pipe whose values changed.
+struct RunTables {
+    WorkingPipes pipes;
+    RelationPowers powers;
+    std::optional<SolverLoops> loops;
+    std::optional<NeighbourTable> neighbours;
+    std::optional<LastLoopEntry> last;
+    // The bits of the working length and diameter and of the C that each
+    // pipe's K was taken from; empty when nothing is kept.
+    struct Inputs {
+        uint32_t length;
+        uint32_t diameter;
+        uint32_t hwC;
+        bool operator==(const Inputs&) const = default;
+    };
+    std::vector<std::optional<Inputs>> takenFrom;
+};
+
+namespace {
+
 // Every run from the assumed flows, K and the head loss's denominator once per
-// pipe (which cannot fail once K is taken).
-void PreparePipes(const Network& net, const UnitFactors& to, WorkingPipes& pipes,
-                  RelationPowers& powers) {
+// pipe (which cannot fail once K is taken). A K kept from the same values is
+// the one the relation gives again: the powers are pure functions of their bases.
+void PreparePipes(const Network& net, const UnitFactors& to, RunTables& tables) {
+    WorkingPipes& pipes = tables.pipes;
+    const bool keeps = !tables.takenFrom.empty();
     for (int p = 1; p <= net.pipeCount; ++p) {
         const Pipe& pipe = net.pipes[p];
         const float diameter = Scaled(pipe.diameter, to.diameter);
         pipes.length[p] = Scaled(pipe.length, to.length);
         pipes.flow[p] = Scaled(pipe.assumedFlow, to.flow);
-        pipes.resistance[p] =
-            PipeResistance(pipes.length[p], diameter, pipe.hwC, net.units.HeadCoefficient, powers);
-        pipes.lossDenominator[p] = HeadLossDenominator(diameter, pipe.hwC, powers);
+        const RunTables::Inputs from = {std::bit_cast<uint32_t>(pipes.length[p]),
+                                        std::bit_cast<uint32_t>(diameter),
+                                        std::bit_cast<uint32_t>(pipe.hwC)};
+        if (keeps && tables.takenFrom[p] == from) continue;
+        pipes.resistance[p] = PipeResistance(pipes.length[p], diameter, pipe.hwC,
+                                             net.units.HeadCoefficient, tables.powers);
+        pipes.lossDenominator[p] = HeadLossDenominator(diameter, pipe.hwC, tables.powers);
+        if (keeps) tables.takenFrom[p] = from;
     }
 }
 
@@ -160,12 +198,12 @@ void StoreResults(Network& net, const WorkingPipes& pipes, const WorkingNodes& n
     }
 }
 
-PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel) {
+PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel, RunTables& tables) {
     const UnitFactors to = ToWorkingUnits(net.units);
-    WorkingPipes pipes;
-    RelationPowers powers;
-    PreparePipes(net, to, pipes, powers);
-    const SolverLoops loops(net);
+    PreparePipes(net, to, tables);
+    WorkingPipes& pipes = tables.pipes;
+    if (!tables.loops) tables.loops.emplace(net);
+    const SolverLoops& loops = *tables.loops;
     const LoopPasses corrections(loops, pipes.resistance, kernel);
     observer.FlowsStarted();
     const PassReport last = RunPasses(net, corrections, pipes.flow, observer);
@@ -173,30 +211,64 @@ PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel) 
     SetHeadLosses(net.pipeCount, pipes);
     WorkingNodes nodes;
     PrepareNodes(net, to, nodes);
-    ComputeNodeHeads(net, {pipes.flow, pipes.headLoss}, nodes, observer);
+    if (!tables.neighbours) tables.neighbours.emplace(net);  // nodeCount is within the node table
+    if (!tables.last) tables.last.emplace(net);
+    ComputeNodeHeads(net, {*tables.neighbours, *tables.last}, {pipes.flow, pipes.headLoss}, nodes,
+                     observer);
     StoreResults(net, pipes, nodes);
     return last;
 }
 
-}  // namespace
-
-SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
-                        PassKernel kernel) {
+// The run once the checks are made: stopped by stop when it is set.
+SolveSummary Finish(Network& net, AnalysisObserver& observer, PassKernel kernel,
+                    const std::optional<SolveEnd>& stop, float startTolerance, RunTables& tables) {
     SolveSummary summary;
-    summary.startTolerance = net.units.SolverTolerance;
-    const std::optional<SolveEnd> stop = StopBeforePasses(net, observer, answerer);
+    summary.startTolerance = startTolerance;
     if (stop) {
         summary.end = *stop;
         summary.endTolerance = net.units.SolverTolerance;
         return summary;
     }
-    const PassReport last = Balance(net, observer, kernel);
+    const PassReport last = Balance(net, observer, kernel, tables);
     summary.end = SolveEnd::Converged;
     summary.passes = last.pass;
     summary.lastCorrection = last.correction;
     summary.endTolerance = net.units.SolverTolerance;
     observer.SolveDone(summary);
     return summary;
+}
+
+std::optional<SolveEnd> FirstPipeStop(const Network& net, FindingAnswerer& answerer) {
+    if (!FirstPipeInformationMissing(net)) return std::nullopt;
+    answerer.Respond(PipeInformationMissing{});
+    return SolveEnd::Precondition;
+}
+
+}  // namespace
+
+SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
+                        PassKernel kernel) {
+    const float startTolerance = net.units.SolverTolerance;
+    std::optional<SolveEnd> stop = FirstPipeStop(net, answerer);
+    if (!stop) stop = StopBeforePassesButFirstPipe(net, observer, answerer);
+    RunTables tables;
+    return Finish(net, observer, kernel, stop, startTolerance, tables);
+}
+
+RepeatedRuns::RepeatedRuns(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer)
+    : checked_(StopBeforePassesButFirstPipe(net, observer, answerer)),
+      tables_(std::make_unique<RunTables>()) {
+    tables_->takenFrom.resize(MaxPipes + 1);
+}
+
+RepeatedRuns::~RepeatedRuns() = default;
+
+SolveSummary RepeatedRuns::Run(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
+                               PassKernel kernel) {
+    const float startTolerance = net.units.SolverTolerance;
+    std::optional<SolveEnd> stop = FirstPipeStop(net, answerer);
+    if (!stop) stop = checked_;
+    return Finish(net, observer, kernel, stop, startTolerance, *tables_);
 }
 
 }  // namespace pna

@@ -2,6 +2,9 @@
 // The Hardy Cross solver: balances the pipe flows by successive loop corrections
 // and leaves the flows, head losses and node heads in the network.
 
+#include <memory>
+#include <optional>
+
 #include "hydraulics/analysis_observer.hpp"
 #include "hydraulics/findings.hpp"
 #include "hydraulics/loop_pass.hpp"
@@ -22,5 +25,29 @@ namespace pna {
 // one is the reference the other is tested against.
 SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
                         PassKernel kernel = PassKernel::Tabled);
+
+struct RunTables;
+
+// Runs of one network again and again, between which only pipes' diameters
+// and C change (the plan, the lengths, the flows and the units stay): each run
+// stores what HardyCross would store and returns its summary, but the checks
+// before the passes, which no diameter or C decides, are made once, when the
+// runs are set up (the answerer hears their findings then; the network keeps
+// the lengths they set), and a pipe's K is taken again only when its values
+// changed. Pipe 1's diameter and C are checked at every run.
+class RepeatedRuns {
+  public:
+    RepeatedRuns(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer);
+    ~RepeatedRuns();
+    RepeatedRuns(const RepeatedRuns&) = delete;
+    RepeatedRuns& operator=(const RepeatedRuns&) = delete;
+
+    SolveSummary Run(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
+                     PassKernel kernel = PassKernel::Tabled);
+
+  private:
+    std::optional<SolveEnd> checked_;  // why every run stops before its passes
+    std::unique_ptr<RunTables> tables_;
+};
 
 }  // namespace pna

@@ -121,11 +121,11 @@ LastLoopEntry::LastLoopEntry(const Network& net) {
     }
 }
 
-void ComputeNodeHeads(const Network& net, const BalancedPipes& pipes, WorkingNodes& nodes,
-                      AnalysisObserver& observer) {
+void ComputeNodeHeads(const Network& net, const HeadTables& tables, const BalancedPipes& pipes,
+                      WorkingNodes& nodes, AnalysisObserver& observer) {
     const HeadRun run{net, pipes, nodes};
-    const NeighbourTable neighbours(net);  // nodeCount is within the node table
-    const LastLoopEntry last(net);
+    const NeighbourTable& neighbours = tables.neighbours;
+    const LastLoopEntry& last = tables.last;
     // Heads are carried from node 1 only; a node never reached keeps 0. A
     // node passes its head on once, in the first sweep that finds it reached:
     // then every neighbour of it is reached, so later sweeps skip it.

@@ -58,14 +58,20 @@ struct BalancedPipes {
     const PipeValues& headLoss;
 };
 
+// The tables of the network's plan that the heads are carried by.
+struct HeadTables {
+    const NeighbourTable& neighbours;
+    const LastLoopEntry& last;
+};
+
 // The heads of nodes 2..nodeCount carried out from node 1, whose head is never
 // changed, and every node's total head; the network gives the pipe ends and the
 // loops. A node that no chain of pipes joins to node 1 is left with pressure
 // head 0 and total head equal to its elevation; a pipe end that is not a node
 // of the network (0, or above the node count) is never given a head. The
 // sweeps end when every node is reached or a sweep reaches no new one; the
-// observer hears each.
-void ComputeNodeHeads(const Network& net, const BalancedPipes& pipes, WorkingNodes& nodes,
-                      AnalysisObserver& observer);
+// observer hears each. The tables are those of net's plan.
+void ComputeNodeHeads(const Network& net, const HeadTables& tables, const BalancedPipes& pipes,
+                      WorkingNodes& nodes, AnalysisObserver& observer);
 
 }  // namespace pna

@@ -17,15 +17,30 @@ constexpr int kStaleKicksPerPipe = 16;
 // Kicks in a row that meet only designs already solved: the island has seen
 // all it can reach and ends.
 constexpr int kMaxStaleKicks = 10000;
+// The solves are told to the control this many at a time: one counter that
+// every island bumped at every solve would be a cache line shared by all.
+constexpr uint64_t kSolvesPerCount = 512;
+// A scan of a design's neighbourhood that found nothing (and was not cut short
+// by the budget) left every cheaper neighbour known to be infeasible; seen
+// designs stay as they are, so a later scan of that design finds nothing
+// again. It is then only its shuffle's random numbers, skipped at once.
+constexpr uint8_t kStepDownClosed = 2;
+constexpr uint8_t kExchangeClosed = 4;
 
-std::string KeyOf(const Design& design) {
-    return std::string(design.begin(), design.end());
+// The random numbers a shuffle of n draws.
+uint64_t ShuffleDraws(std::size_t n) {
+    return n > 1 ? n - 1 : 0;
 }
 
 }  // namespace
 
 Island::Island(const SizingProblem& problem, uint64_t seed, uint64_t budget, SearchControl& control)
-    : problem_(problem), solver_(problem), control_(control), budget_(budget), random_(seed) {}
+    : problem_(problem),
+      solver_(problem),
+      control_(control),
+      budget_(budget),
+      random_(seed),
+      seen_(problem.Dimension(), problem.Choices()) {}
 
 bool Island::Spent() const {
     return used_ >= budget_ || control_.StopRequested();
@@ -36,74 +51,111 @@ int Island::Below(int n) {
 }
 
 Evaluation Island::Evaluate(const Design& design) {
-    const auto [at, fresh] = seen_.try_emplace(KeyOf(design));
-    if (fresh) {
-        at->second = solver_.Solve(design);
-        ++used_;
-        control_.CountEvaluations(1);
-        control_.Offer(design, at->second);
+    const SeenDesigns::Meeting met = seen_.Meet(design);
+    if (!met.fresh) {
+        Evaluation known;
+        known.feasible = seen_.Has(met.entry, SeenDesigns::kFeasible);
+        if (known.feasible) known.cost = problem_.Cost(design);
+        return known;
     }
-    return at->second;
+    const Evaluation solved = solver_.Solve(design);
+    if (solved.feasible) seen_.Mark(met.entry, SeenDesigns::kFeasible);
+    ++used_;
+    if (++uncounted_ == kSolvesPerCount) {
+        control_.CountEvaluations(uncounted_);
+        uncounted_ = 0;
+    }
+    control_.Offer(design, solved);
+    return solved;
 }
 
-bool Island::Accept(Design& current, Evaluation& now, const Design& candidate) {
-    if (problem_.Cost(candidate) >= now.cost || Spent()) return false;
-    const Evaluation tried = Evaluate(candidate);
+bool Island::Accept(const Design& current, Evaluation& now, double change) {
+    if (!problem_.Cheaper(current, now.cost, change) || Spent()) return false;
+    const Evaluation tried = Evaluate(current);
     if (!tried.feasible) return false;
-    current = candidate;
     now = tried;
     return true;
 }
 
-bool Island::StepDown(Design& current, Evaluation& now) {
-    std::vector<int> order(current.size());
-    std::iota(order.begin(), order.end(), 0);
-    for (size_t i = order.size(); i > 1; --i)
-        std::swap(order[i - 1], order[Below(static_cast<int>(i))]);
-    for (int i : order) {
-        if (current[i] == 0) continue;
-        Design candidate = current;
-        --candidate[i];
-        if (Accept(current, now, candidate)) return true;
+bool Island::StepDown(Design& current, Evaluation& now, uint32_t entry) {
+    if (seen_.Has(entry, kStepDownClosed)) {
+        random_.Skip(ShuffleDraws(current.size()));
+        return false;
     }
+    order_.resize(current.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    for (size_t i = order_.size(); i > 1; --i)
+        std::swap(order_[i - 1], order_[Below(static_cast<int>(i))]);
+    for (int i : order_) {
+        if (current[i] == 0) continue;
+        const double change = problem_.PriceChange(i, current[i], -1);
+        --current[i];
+        if (Accept(current, now, change)) return true;
+        ++current[i];
+    }
+    if (!Spent()) seen_.Mark(entry, kStepDownClosed);
     return false;
 }
 
-bool Island::Exchange(Design& current, Evaluation& now) {
+bool Island::Exchange(Design& current, Evaluation& now, uint32_t entry) {
+    if (seen_.Has(entry, kExchangeClosed)) {
+        random_.Skip(ShuffleDraws(ExchangeCount(current)));
+        return false;
+    }
     const int n = static_cast<int>(current.size());
-    std::vector<std::pair<int, int>> moves;
+    moves_.clear();
     for (int down = 0; down < n; ++down)
         for (int up = 0; up < n; ++up)
             if (down != up && current[down] > 0 && current[up] + 1 < problem_.Choices())
-                moves.emplace_back(down, up);
-    for (size_t i = moves.size(); i > 1; --i)
-        std::swap(moves[i - 1], moves[Below(static_cast<int>(i))]);
-    for (const auto& [down, up] : moves) {
-        Design candidate = current;
-        --candidate[down];
-        ++candidate[up];
-        if (Accept(current, now, candidate)) return true;
+                moves_.emplace_back(down, up);
+    for (size_t i = moves_.size(); i > 1; --i)
+        std::swap(moves_[i - 1], moves_[Below(static_cast<int>(i))]);
+    for (const auto& [down, up] : moves_) {
+        const double change = problem_.PriceChange(down, current[down], -1) +
+                              problem_.PriceChange(up, current[up], 1);
+        --current[down];
+        ++current[up];
+        if (Accept(current, now, change)) return true;
+        ++current[down];
+        --current[up];
     }
+    if (!Spent()) seen_.Mark(entry, kExchangeClosed);
     return false;
 }
 
+std::size_t Island::ExchangeCount(const Design& design) const {
+    std::size_t down = 0;
+    std::size_t up = 0;
+    std::size_t both = 0;
+    for (const uint8_t s : design) {
+        const bool smaller = s > 0;
+        const bool larger = s + 1 < problem_.Choices();
+        down += smaller;
+        up += larger;
+        both += smaller && larger;
+    }
+    return down * up - both;
+}
+
 void Island::Descend(Design& current, Evaluation& now) {
-    while (!Spent() && (StepDown(current, now) || Exchange(current, now))) {
+    while (!Spent()) {
+        // The current design was evaluated before it became current: it is met, not new.
+        const uint32_t entry = seen_.Meet(current).entry;
+        if (!StepDown(current, now, entry) && !Exchange(current, now, entry)) return;
     }
 }
 
-Design Island::Kicked(const Design& from, int stale) {
-    Design kicked = from;
+void Island::Kick(const Design& from, int stale, Design& kicked) {
+    kicked = from;
     const int largest = problem_.Choices() - 1;
     for (int k = 1 + Below(kMaxKickedPipes) + stale / kStaleKicksPerPipe; k > 0; --k) {
         const int pipe = Below(static_cast<int>(kicked.size()));
         kicked[pipe] =
             static_cast<uint8_t>(std::min(largest, kicked[pipe] + 1 + Below(kMaxKickSizes)));
     }
-    return kicked;
 }
 
-void Island::Run(const Design& start) {
+void Island::Walk(const Design& start) {
     Design current = start;
     Evaluation now = Evaluate(current);
     if (!now.feasible) {
@@ -112,18 +164,25 @@ void Island::Run(const Design& start) {
         if (!now.feasible) return;  // not even the largest sizes serve the network
     }
     Descend(current, now);
+    Design next;
     for (int stale = 0; !Spent() && stale < kMaxStaleKicks;) {
         const uint64_t before = used_;
-        Design next = Kicked(current, stale);
+        Kick(current, stale, next);
         Evaluation then = Evaluate(next);
         if (then.feasible) Descend(next, then);
         stale = used_ == before ? stale + 1 : 0;
         if (!then.feasible) continue;
         if (then.cost <= now.cost) {
-            current = std::move(next);
+            std::swap(current, next);
             now = then;
         }
     }
+}
+
+void Island::Run(const Design& start) {
+    Walk(start);
+    control_.CountEvaluations(uncounted_);
+    uncounted_ = 0;
 }
 
 }  // namespace pna

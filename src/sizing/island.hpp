@@ -5,11 +5,12 @@
 // the new design when it costs no more.
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "model/random_source.hpp"
 #include "sizing/search_control.hpp"
+#include "sizing/seen_designs.hpp"
 #include "sizing/sizing_problem.hpp"
 
 namespace pna {
@@ -24,14 +25,23 @@ class Island {
 
   private:
     bool Spent() const;
-    // The candidate's evaluation, solving it only when it was not met before.
+    void Walk(const Design& start);
+    // The candidate's feasibility, and its cost when it is feasible, solving
+    // it only when it was not met before.
     Evaluation Evaluate(const Design& design);
-    bool Accept(Design& current, Evaluation& now, const Design& candidate);
-    bool StepDown(Design& current, Evaluation& now);
-    bool Exchange(Design& current, Evaluation& now);
+    // Whether current, changed in place into a candidate (change in price), is
+    // cheaper than now and feasible; it becomes now when it is. Otherwise the
+    // caller undoes the change.
+    bool Accept(const Design& current, Evaluation& now, double change);
+    // The scans of the current design's neighbourhood, whose entry in seen_ is given.
+    bool StepDown(Design& current, Evaluation& now, uint32_t entry);
+    bool Exchange(Design& current, Evaluation& now, uint32_t entry);
+    // The moves an exchange scan of the design shuffles: one pipe down, another up.
+    std::size_t ExchangeCount(const Design& design) const;
     void Descend(Design& current, Evaluation& now);
-    // Raises 1 to 3 random pipes (more after stale kicks) by one or two sizes.
-    Design Kicked(const Design& from, int stale);
+    // Raises 1 to 3 random pipes (more after stale kicks) by one or two sizes of
+    // from, into kicked.
+    void Kick(const Design& from, int stale, Design& kicked);
     int Below(int n);
 
     const SizingProblem& problem_;
@@ -39,8 +49,12 @@ class Island {
     SearchControl& control_;
     uint64_t budget_;
     uint64_t used_ = 0;
+    uint64_t uncounted_ = 0;  // solves not yet told to the control
     RandomSource random_;
-    std::unordered_map<std::string, Evaluation> seen_;
+    SeenDesigns seen_;
+    // Kept from one scan to the next, so that a scan allocates nothing.
+    std::vector<int> order_;
+    std::vector<std::pair<int, int>> moves_;
 };
 
 }  // namespace pna

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/random_source.hpp"
 #include "sizing/island.hpp"
 
 namespace pna {
@@ -12,10 +13,7 @@ namespace {
 
 // Spreads the seed so that neighbouring seeds and islands draw unrelated sequences.
 uint64_t IslandSeed(uint64_t seed, int island) {
-    uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(island) + 1;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return MixBits(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(island) + 1);
 }
 
 }  // namespace

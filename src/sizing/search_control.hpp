@@ -3,6 +3,7 @@
 // request (Esc) and the progress so far, read from another thread.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -32,10 +33,13 @@ class SearchControl {
     SizingProgress Progress() const;
 
   private:
-    std::atomic<bool> stop_{false};
-    std::atomic<uint64_t> evaluations_{0};
-    std::atomic<double> bestCost_{std::numeric_limits<double>::infinity()};
-    mutable std::mutex mutex_;
+    // Each on a cache line of its own: every island reads the stop request and
+    // the best cost at every candidate, while the count is written now and then.
+    static constexpr std::size_t kCacheLine = 64;
+    alignas(kCacheLine) std::atomic<bool> stop_{false};
+    alignas(kCacheLine) std::atomic<uint64_t> evaluations_{0};
+    alignas(kCacheLine) std::atomic<double> bestCost_{std::numeric_limits<double>::infinity()};
+    alignas(kCacheLine) mutable std::mutex mutex_;
     SizingProgress best_;
 };
 

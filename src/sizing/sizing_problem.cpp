@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 #include "hydraulics/analysis_observer.hpp"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kCmPerInch = 2.54;
+// A price change decides a comparison when it passes this many rounding units,
+// per pipe and then some, of the two sums' size: each sum of n non-negative
+// terms taken in order is within n - 1 units of its size of the exact sum, and
+// the change of one or two terms within three of its own.
+constexpr double kChangeMarginUnits = 0x1.0p-50;
 
 bool IsMetric(const Network& net) {
     return net.units.UnitSystem == "Metric";
@@ -59,7 +65,10 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
     const double metresPerLength = IsMetric(net) ? 1.0 : kMetresPerFoot;
     for (int pipe : terms_.freePipes) {
         if (pipe < 1 || pipe > net.pipeCount) throw std::invalid_argument("no such pipe");
-        lengthMetres_.push_back(net.pipes[pipe].length * metresPerLength);
+        const double metres = net.pipes[pipe].length * metresPerLength;
+        for (const auto& size : terms_.catalogue)
+            prices_.push_back(metres * size.costPerMetre);
+        pricesNonNegative_ = pricesNonNegative_ && prices_.back() >= 0;
     }
     const double cmPerDiameter = IsMetric(net) ? 1.0 : kCmPerInch;
     for (const auto& size : terms_.catalogue)
@@ -71,6 +80,16 @@ double SizingProblem::Cost(const Design& design) const {
     for (int i = 0; i < Dimension(); ++i)
         cost += PipeCost(i, design[i]);
     return cost;
+}
+
+bool SizingProblem::Cheaper(const Design& candidate, double cost, double change) const {
+    if (pricesNonNegative_) {
+        const double margin =
+            (Dimension() + 2) * kChangeMarginUnits * (std::fabs(cost) + std::fabs(change));
+        if (change > margin) return false;
+        if (change < -margin) return true;
+    }
+    return Cost(candidate) < cost;
 }
 
 Design SizingProblem::CurrentDesign() const {
@@ -100,22 +119,31 @@ Evaluation SizingProblem::Evaluate(const Design& design) const {
 }
 
 CandidateSolver::CandidateSolver(const SizingProblem& problem)
-    : problem_(problem), net_(problem.Base()) {}
+    : problem_(problem), net_(problem.Base()), runs_(Checked(net_)), checked_(net_) {}
+
+std::optional<RepeatedRuns> CandidateSolver::Checked(Network& net) {
+    Silent silent;
+    try {
+        return std::optional<RepeatedRuns>(std::in_place, net, silent, silent);
+    } catch (const RunTimeError&) {
+        return std::nullopt;  // the checks fail so for every candidate
+    }
+}
 
 Evaluation CandidateSolver::Solve(const Design& design) {
-    // Each candidate starts from the problem's network as it was given, so that
-    // no result depends on the candidates solved before it.
-    const Network& base = problem_.Base();
-    for (int j = 1; j <= base.pipeCount; ++j)
-        net_.pipes[j] = base.pipes[j];
-    for (int k = 1; k <= base.nodeCount; ++k)
-        net_.nodes[k] = base.nodes[k];
-    net_.units.SolverTolerance = base.units.SolverTolerance;
+    // Each candidate starts from the problem's network as the checks left it,
+    // so that no result depends on the candidates solved before it.
+    for (int j = 1; j <= checked_.pipeCount; ++j)
+        net_.pipes[j] = checked_.pipes[j];
+    for (int k = 1; k <= checked_.nodeCount; ++k)
+        net_.nodes[k] = checked_.nodes[k];
+    net_.units.SolverTolerance = checked_.units.SolverTolerance;
     problem_.Apply(design, net_);
     Evaluation result;
     try {
         Silent silent;
-        if (HardyCross(net_, silent, silent).Converged()) result = PressuresOf(net_, problem_);
+        if (runs_ && runs_->Run(net_, silent, silent).Converged())
+            result = PressuresOf(net_, problem_);
     } catch (const RunTimeError&) {
         result = Evaluation{};
     }

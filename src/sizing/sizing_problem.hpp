@@ -5,8 +5,10 @@
 // number of candidates can be solved at once on different threads.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "hydraulics/hardy_cross.hpp"
 #include "model/network.hpp"
 #include "sizing/catalogue.hpp"
 
@@ -45,10 +47,15 @@ class SizingProblem {
     int Choices() const { return static_cast<int>(terms_.catalogue.size()); }
 
     // The cost of free pipe i (its index in FreePipes) at size s.
-    double PipeCost(int i, int s) const {
-        return lengthMetres_[i] * terms_.catalogue[s].costPerMetre;
-    }
+    double PipeCost(int i, int s) const { return prices_[i * Choices() + s]; }
     double Cost(const Design& design) const;
+    // The price change of moving free pipe i from size s by a size (-1 or +1).
+    double PriceChange(int i, int s, int by) const { return PipeCost(i, s + by) - PipeCost(i, s); }
+    // Whether Cost(candidate) < cost, where cost is Cost of a design that the
+    // candidate changes in one or two pipes by change in price: the answer of
+    // the whole sums, taken from the change alone where no rounding of the
+    // sums can turn it.
+    bool Cheaper(const Design& candidate, double cost, double change) const;
     // The catalogue size nearest each free pipe's diameter in the network.
     Design CurrentDesign() const;
 
@@ -62,12 +69,16 @@ class SizingProblem {
   private:
     Network base_;
     SizingTerms terms_;
-    std::vector<double> lengthMetres_;
-    std::vector<float> diameters_;  // each size in the network's diameter unit
+    // Length times cost per metre, by free pipe and then size: a search prices
+    // every candidate, so it reads one flat table.
+    std::vector<double> prices_;
+    bool pricesNonNegative_ = true;  // else Cheaper takes the whole sums
+    std::vector<float> diameters_;   // each size in the network's diameter unit
 };
 
 // Solves candidates of one problem on a network of its own, reused from one
-// candidate to the next; one per thread.
+// candidate to the next, with the network's checks made once and each pipe's K
+// kept while its size stays; one per thread.
 class CandidateSolver {
   public:
     explicit CandidateSolver(const SizingProblem& problem);
@@ -76,8 +87,14 @@ class CandidateSolver {
     const Network& Solved() const { return net_; }
 
   private:
+    // The checks of the problem's network, made once into net; none when
+    // they fail at run time.
+    static std::optional<RepeatedRuns> Checked(Network& net);
+
     const SizingProblem& problem_;
     Network net_;
+    std::optional<RepeatedRuns> runs_;
+    Network checked_;  // the network as the checks left it
 };
 
 }  // namespace pna

@@ -15,6 +15,12 @@ constexpr int kMaxNodesForAllSets = 10;
 // less loss than the resistance form this bound uses; a margin keeps it sound.
 constexpr double kLossMargin = 0.97;
 constexpr double kConductanceExponent = 1.0 / 1.85;
+constexpr double kLossExponent = 1.85;
+// A set is decided without its power only this far (relatively) from the
+// conductance of its limit, and only when the head its limit leaves is at least
+// this share of the heads: far beyond the rounding of the power and the sums.
+constexpr double kDecidingMargin = 1e-7;
+constexpr double kSmallestDecidingShare = 1e-6;
 
 struct Working {
     double length = 1, head = 1, flow = 1, diameter = 1;
@@ -96,6 +102,46 @@ SupplyBound::SupplyBound(const SizingProblem& problem) : largest_(problem.Choice
         }
         sets_.push_back(set);
     }
+    SetDecidingConductances();
+}
+
+double SupplyBound::Loss(const NodeSet& set, double conductance) {
+    return std::pow(set.demand / conductance, kLossExponent) * kLossMargin;
+}
+
+void SupplyBound::SetDecidingConductances() {
+    // Node 1's one pipe alone decides the head upstream: one value for each of
+    // its sizes, taken as a design with the pipe at that size would take it.
+    if (singleFeed_ && !feed_.freeCrossing.empty()) feedPipe_ = feed_.freeCrossing.front();
+    const int sizes = feedPipe_ >= 0 ? largest_ + 1 : 1;
+    Design design(conductance_.size());
+    for (int s = 0; s < sizes; ++s) {
+        if (feedPipe_ >= 0) design[feedPipe_] = static_cast<uint8_t>(s);
+        const int fixed = static_cast<int>(design.size());
+        upstream_.push_back(singleFeed_
+                                ? sourceHead_ - Loss(feed_, Conductance(feed_, design, fixed))
+                                : sourceHead_);
+    }
+    // The conductance at which the set's loss is the head left above its
+    // limit, where that is clearly positive; off otherwise.
+    const auto atLoss = [](const NodeSet& set, double head, double off) {
+        const double left = head - set.lowestLimit;
+        const double scale = std::max(std::fabs(head), std::fabs(set.lowestLimit));
+        if (!(left > kSmallestDecidingShare * scale)) return off;
+        return set.demand / std::pow(left / kLossMargin, kConductanceExponent);
+    };
+    for (NodeSet& set : sets_) {
+        for (int s = 0; s < sizes; ++s) {
+            const double head = set.fedFromNodeOne ? sourceHead_ : upstream_[s];
+            set.surelyOut.push_back(atLoss(set, head, 0) * (1 - kDecidingMargin));
+            set.surelyIn.push_back(atLoss(set, head, INFINITY) * (1 + kDecidingMargin));
+        }
+    }
+}
+
+int SupplyBound::FeedSize(const Design& design, int fixed) const {
+    if (feedPipe_ < 0) return 0;
+    return feedPipe_ < fixed ? design[feedPipe_] : largest_;
 }
 
 double SupplyBound::Conductance(const NodeSet& set, const Design& design, int fixed) const {
@@ -105,19 +151,14 @@ double SupplyBound::Conductance(const NodeSet& set, const Design& design, int fi
     return conductance;
 }
 
-double SupplyBound::UpstreamHead(const Design& design, int fixed) const {
-    if (!singleFeed_) return sourceHead_;
-    return sourceHead_ -
-           std::pow(feed_.demand / Conductance(feed_, design, fixed), 1.85) * kLossMargin;
-}
-
 bool SupplyBound::RulesOut(const Design& design, int fixed) const {
-    const double upstream = UpstreamHead(design, fixed);
+    const int feed = FeedSize(design, fixed);
     for (const NodeSet& set : sets_) {
         const double conductance = Conductance(set, design, fixed);
-        if (conductance <= 0) return true;
-        const double loss = std::pow(set.demand / conductance, 1.85) * kLossMargin;
-        if ((set.fedFromNodeOne ? sourceHead_ : upstream) - loss < set.lowestLimit) return true;
+        if (conductance <= 0 || conductance < set.surelyOut[feed]) return true;
+        if (conductance > set.surelyIn[feed]) continue;
+        const double head = set.fedFromNodeOne ? sourceHead_ : upstream_[feed];
+        if (head - Loss(set, conductance) < set.lowestLimit) return true;
     }
     return false;
 }

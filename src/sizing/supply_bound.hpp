@@ -14,6 +14,7 @@
 // that pipe does not feed take that bound in place of H0. (Making one pipe wider can lower some
 // node's head in a looped network, so the solve with the largest sizes is no such bound.)
 
+#include <cmath>
 #include <vector>
 
 #include "sizing/sizing_problem.hpp"
@@ -34,17 +35,31 @@ class SupplyBound {
         bool fedFromNodeOne = false;
         std::vector<int> freeCrossing;  // indices into FreePipes
         double heldConductance = 0;     // sum K^-0.54 of the crossing pipes held
+        // By the size of node 1's one pipe (one entry when it is held or
+        // there is none), the conductances that decide the set without its
+        // loss's power: below surelyOut the loss surely passes what the head
+        // upstream leaves above the limit, above surelyIn it surely stays
+        // within it; between them the loss is taken.
+        std::vector<double> surelyOut;
+        std::vector<double> surelyIn;
     };
 
-    // The bound on the heads of nodes not joined to node 1, in feet.
-    double UpstreamHead(const Design& design, int fixed) const;
     double Conductance(const NodeSet& set, const Design& design, int fixed) const;
+    // The set's loss at a conductance, in feet.
+    static double Loss(const NodeSet& set, double conductance);
+    // The index into upstream_ and the sets' deciding conductances.
+    int FeedSize(const Design& design, int fixed) const;
+    // upstream_, and surelyOut and surelyIn of every set.
+    void SetDecidingConductances();
 
     int largest_;
     double sourceHead_ = 0;  // H0, in feet
     // When node 1 has one pipe: that pipe, as a set of its own (the rest).
     bool singleFeed_ = false;
     NodeSet feed_;
+    int feedPipe_ = -1;  // the free pipe index of node 1's one pipe, when it is free
+    // The bound on the heads of nodes not joined to node 1, in feet, by FeedSize.
+    std::vector<double> upstream_;
     std::vector<std::vector<double>> conductance_;  // [free pipe][size]: K^-0.54
     std::vector<NodeSet> sets_;
 };

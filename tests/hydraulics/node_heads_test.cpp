@@ -35,7 +35,9 @@ int ComputeHeads(Network& net) {
         nodes.pressureHead[n] = net.nodes[n].pressureHead;
     }
     ScriptedAnalysis run;
-    ComputeNodeHeads(net, {flow, headLoss}, nodes, run);
+    const NeighbourTable neighbours(net);
+    const LastLoopEntry last(net);
+    ComputeNodeHeads(net, {neighbours, last}, {flow, headLoss}, nodes, run);
     for (int n = 1; n <= net.nodeCount; ++n) {
         net.nodes[n].pressureHead = nodes.pressureHead[n];
         net.nodes[n].totalHead = nodes.totalHead[n];

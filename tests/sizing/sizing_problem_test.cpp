@@ -61,6 +61,45 @@ TEST(SizingProblem, ACatalogueCGoesIntoTheChangedPipesOnly) {
     EXPECT_EQ(net.pipes[3].hwC, 130);
 }
 
+// Every design of four sizes a pipe and every move of the search from it:
+// the change of one or two prices must compare as the whole sums do. The
+// prices are sums of tenths, which doubles hold inexactly, and several moves
+// change the price by nothing or by a rounding error alone.
+TEST(SizingProblem, APriceChangeComparesAsTheWholeSums) {
+    constexpr int kSizes = 4;
+    Catalogue sizes;
+    for (const double cost : {0.1, 0.2, 0.30000000000000004, 0.7})
+        sizes.push_back({"", 10.0 * (sizes.size() + 1), cost / 3});
+    const SizingProblem problem(TwoLoopNetwork(), {sizes, {}, 0});
+    const int n = problem.Dimension();
+    int mismatches = 0;
+    int ties = 0;
+    Design design(n);
+    for (int index = 0; index < 1 << (2 * n); ++index) {
+        for (int i = 0; i < n; ++i)
+            design[i] = static_cast<uint8_t>((index >> (2 * i)) % kSizes);
+        const double cost = problem.Cost(design);
+        for (int down = 0; down < n; ++down) {
+            if (design[down] == 0) continue;
+            for (int up = -1; up < n; ++up) {
+                if (up == down || (up >= 0 && design[up] + 1 == kSizes)) continue;
+                double change = problem.PriceChange(down, design[down], -1);
+                Design candidate = design;
+                --candidate[down];
+                if (up >= 0) {
+                    change += problem.PriceChange(up, design[up], 1);
+                    ++candidate[up];
+                }
+                const bool cheaper = problem.Cost(candidate) < cost;
+                ties += problem.Cost(candidate) == cost;
+                mismatches += problem.Cheaper(candidate, cost, change) != cheaper;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(ties, 0) << "the prices make ties";
+}
+
 // Every result value of the solved network, as its bits.
 std::vector<uint32_t> ResultBits(const Network& net) {
     std::vector<uint32_t> bits;
