@@ -8,6 +8,7 @@
 #include <boost/graph/make_maximal_planar.hpp>
 #include <boost/graph/planar_canonical_ordering.hpp>
 
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -46,26 +47,34 @@ LayoutGraph SimpleGraphOf(const Network& net) {
 }
 
 // The planar embedding of the graph as it now stands, its edges numbered anew
-// (every step that adds edges needs the numbers of them all).
-Embedding EmbeddingOf(LayoutGraph& graph) {
+// (every step that adds edges needs the numbers of them all); none for a graph
+// that no plane holds.
+std::optional<Embedding> EmbeddingOf(LayoutGraph& graph) {
     std::size_t count = 0;
     for (const LayoutEdge e : boost::make_iterator_range(boost::edges(graph)))
         boost::put(boost::edge_index, graph, e, count++);
     Embedding embedding(boost::num_vertices(graph));
-    boost::boyer_myrvold_planarity_test(boost::boyer_myrvold_params::graph = graph,
-                                        boost::boyer_myrvold_params::embedding = embedding.data());
+    if (!boost::boyer_myrvold_planarity_test(
+            boost::boyer_myrvold_params::graph = graph,
+            boost::boyer_myrvold_params::embedding = embedding.data()))
+        return std::nullopt;
     return embedding;
 }
 
-// Chrobak-Payne's grid drawing of a copy of the plan made maximal planar.
-std::vector<GridPoint> GridDrawing(const Network& net) {
+// Chrobak-Payne's grid drawing of a copy of the plan made maximal planar; none
+// for a plan that is not planar. Its first embedding is the planarity test, so
+// that a plan without coordinates is tested once before it is drawn.
+std::optional<std::vector<GridPoint>> GridDrawing(const Network& net) {
     LayoutGraph graph = SimpleGraphOf(net);
     boost::make_connected(graph);
-    Embedding embedding = EmbeddingOf(graph);
+    std::optional<Embedding> found = EmbeddingOf(graph);
+    if (!found) return std::nullopt;
+    Embedding embedding = std::move(*found);
+    // Edges added to a planar graph by these two keep it planar.
     boost::make_biconnected_planar(graph, embedding.data());
-    embedding = EmbeddingOf(graph);
+    embedding = EmbeddingOf(graph).value();
     boost::make_maximal_planar(graph, embedding.data());
-    embedding = EmbeddingOf(graph);
+    embedding = EmbeddingOf(graph).value();
     std::vector<std::size_t> ordering;
     boost::planar_canonical_ordering(graph, embedding.data(), std::back_inserter(ordering));
     std::vector<GridPoint> drawing(boost::num_vertices(graph));
@@ -97,7 +106,9 @@ bool LayOutPlanWithoutCoordinates(Network& net) {
     if (net.pipeLengths != PipeLengths::AsEntered || AnyCoordinates(net)) return false;
     std::vector<GridPoint> drawing(static_cast<std::size_t>(net.nodeCount));
     if (net.nodeCount >= kFewestDrawn) {
-        drawing = GridDrawing(net);
+        std::optional<std::vector<GridPoint>> grid = GridDrawing(net);
+        if (!grid) return false;
+        drawing = std::move(*grid);
     } else {
         for (std::size_t v = 0; v < drawing.size(); ++v)
             drawing[v].x = v;

@@ -244,13 +244,11 @@ void FindLoopsFromPlan(Network& net) {
     CheckPlan(net);
     const PlanGraph graph = GraphOf(net);
     Network found = net;
-    bool drawn = CoordinatesDrawThePlan(found);
-    Embedding embedding = drawn ? EmbeddingOfDrawing(found, graph) : PlanarEmbedding(net, graph);
-    // A plan given a drawing here has its loops run clockwise in it, as a drawn one.
-    if (!drawn && LayOutPlanWithoutCoordinates(found)) {
-        drawn = true;
-        embedding = EmbeddingOfDrawing(found, graph);
-    }
+    // A plan given a drawing here has its loops run clockwise in it, as a drawn
+    // one; a plan that is not planar gets none, and the test below names why.
+    const bool drawn = CoordinatesDrawThePlan(found) || LayOutPlanWithoutCoordinates(found);
+    const Embedding embedding =
+        drawn ? EmbeddingOfDrawing(found, graph) : PlanarEmbedding(net, graph);
     std::vector<Face> faces;
     FaceCollector collector(graph, faces);
     boost::planar_face_traversal(graph, embedding.data(), collector);

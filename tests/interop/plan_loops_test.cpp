@@ -138,11 +138,17 @@ TEST(PlanLoops, APlanWithoutLoopsGetsAnAlertNamingTheItems) {
     for (int a = 1; a <= 3; ++a)
         for (int b = 4; b <= 6; ++b)
             AddPipe(k33, a, b);
+    // Without coordinates and with lengths as entered, the plan is to be drawn:
+    // the drawing's own planarity test must lead to the same alert.
+    Network undrawn = k33;
+    undrawn.pipeLengths = PipeLengths::AsEntered;
     const Case cases[] = {
         {"tree", tree, "its pipes form a tree"},
         {"disconnected", apart, "no pipe path joins node 4, node 5 (J5) to node 1"},
         {"self-loop", self, "pipe 4 joins node 2 to itself"},
         {"K3,3", k33, "pipe 1, pipe 2, pipe 3, pipe 4, pipe 5, pipe 6, pipe 7, pipe 8, pipe 9"},
+        {"K3,3 to be drawn", undrawn,
+         "pipe 1, pipe 2, pipe 3, pipe 4, pipe 5, pipe 6, pipe 7, pipe 8, pipe 9"},
     };
     for (const Case& c : cases) {
         Network net = c.net;
