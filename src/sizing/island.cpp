@@ -52,6 +52,7 @@ int Island::Below(int n) {
 
 Evaluation Island::Evaluate(const Design& design) {
     const SeenDesigns::Meeting met = seen_.Meet(design);
+    met_ = met.entry;
     if (!met.fresh) {
         Evaluation known;
         known.feasible = seen_.Has(met.entry, SeenDesigns::kFeasible);
@@ -139,8 +140,9 @@ std::size_t Island::ExchangeCount(const Design& design) const {
 
 void Island::Descend(Design& current, Evaluation& now) {
     while (!Spent()) {
-        // The current design was evaluated before it became current: it is met, not new.
-        const uint32_t entry = seen_.Meet(current).entry;
+        // The current design is the one last evaluated: the caller's, and then
+        // each that a scan moved to.
+        const uint32_t entry = met_;
         if (!StepDown(current, now, entry) && !Exchange(current, now, entry)) return;
     }
 }
