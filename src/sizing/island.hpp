@@ -50,7 +50,8 @@ class Island {
     SearchControl& control_;
     uint64_t budget_;
     uint64_t used_ = 0;
-    uint64_t uncounted_ = 0;  // solves not yet told to the control
+    uint64_t staleKicks_ = 0;  // that met only designs already solved
+    uint64_t uncounted_ = 0;   // solves not yet told to the control
     RandomSource random_;
     SeenDesigns seen_;
     uint32_t met_ = 0;  // the entry in seen_ of the design last evaluated
