@@ -3,10 +3,11 @@
 //   search: the design, cost, evaluations, seconds and evaluations/s of a search;
 //   proof: the same for the exact branch and bound (on THREADS threads);
 //   scaling: the time of one candidate solve, then evaluations/s of the search
-//     on 1, 2, 4, ... THREADS threads, per thread and against 1/(solve time),
-//     with the processor time the run took: its evaluations per processor
-//     second, and the share of THREADS x wall time its threads were busy
-//     (below 1 when islands end at different times or the machine is shared).
+//     on 1, 2, 4, ... THREADS threads, per thread, and the speed-up over the
+//     same islands run in turn by one worker, with the processor time the run
+//     took: its evaluations per processor second, and the share of THREADS x
+//     wall time its threads were busy (below 1 when islands end at different
+//     times or the machine is shared).
 
 #include <chrono>
 #include <cstdio>
@@ -47,19 +48,25 @@ double SolveSeconds(const pna::SizingProblem& problem) {
 void Scaling(const pna::SizingProblem& problem, int threads, uint64_t evaluations) {
     const double solve = SolveSeconds(problem);
     std::printf("one candidate solve: %.2f us, 1/(solve time) = %.0f /s\n", solve * 1e6, 1 / solve);
-    double single = 0;
     for (int t = 1; t <= threads; t *= 2) {
+        // The islands of a search depend on its threads: the same islands run
+        // by one worker are the work the threads shared.
+        pna::SearchOptions options{1, evaluations * t, t};
+        options.workers = 1;
+        pna::SearchControl alone;
+        const auto inTurn = pna::SearchDesign(problem, options, alone);
+        options.workers = t;
         pna::SearchControl control;
         const std::clock_t started = std::clock();
-        const auto result = pna::SearchDesign(problem, {1, evaluations * t, t}, control);
+        const auto result = pna::SearchDesign(problem, options, control);
         const double processor = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
         const double rate = result.evaluations / result.seconds;
-        if (t == 1) single = rate;
         std::printf(
-            "threads=%d evaluations/s=%.0f per thread=%.0f speed-up=%.2f per processor s=%.0f "
-            "busy=%.2f\n",
-            t, rate, rate / t, rate / single, result.evaluations / processor,
-            processor / (t * result.seconds));
+            "threads=%d evaluations/s=%.0f per thread=%.0f one worker=%.0f speed-up=%.2f per "
+            "processor s=%.0f busy=%.2f same design=%d\n",
+            t, rate, rate / t, inTurn.evaluations / inTurn.seconds, inTurn.seconds / result.seconds,
+            result.evaluations / processor, processor / (t * result.seconds),
+            inTurn.design == result.design);
     }
 }
 

@@ -17,6 +17,11 @@ constexpr int kStaleKicksPerPipe = 16;
 // Kicks in a row that meet only designs already solved: the island has seen
 // all it can reach and ends.
 constexpr int kMaxStaleKicks = 10000;
+// A kick that meets only designs already solved takes as much of the budget as
+// a solve every this many times: an island that has settled would otherwise
+// spend far longer on its solves than another, on designs it only looks up,
+// and the search would wait for it.
+constexpr uint64_t kStaleKicksPerSolve = 4;
 // The solves are told to the control this many at a time: one counter that
 // every island bumped at every solve would be a cache line shared by all.
 constexpr uint64_t kSolvesPerCount = 512;
@@ -43,7 +48,7 @@ Island::Island(const SizingProblem& problem, uint64_t seed, uint64_t budget, Sea
       seen_(problem.Dimension(), problem.Choices()) {}
 
 bool Island::Spent() const {
-    return used_ >= budget_ || control_.StopRequested();
+    return used_ + staleKicks_ / kStaleKicksPerSolve >= budget_ || control_.StopRequested();
 }
 
 int Island::Below(int n) {
@@ -52,6 +57,7 @@ int Island::Below(int n) {
 
 Evaluation Island::Evaluate(const Design& design) {
     const SeenDesigns::Meeting met = seen_.Meet(design);
+    met_ = met.entry;
     if (!met.fresh) {
         Evaluation known;
         known.feasible = seen_.Has(met.entry, SeenDesigns::kFeasible);
@@ -139,8 +145,9 @@ std::size_t Island::ExchangeCount(const Design& design) const {
 
 void Island::Descend(Design& current, Evaluation& now) {
     while (!Spent()) {
-        // The current design was evaluated before it became current: it is met, not new.
-        const uint32_t entry = seen_.Meet(current).entry;
+        // The current design is the one last evaluated: the caller's, and then
+        // each that a scan moved to.
+        const uint32_t entry = met_;
         if (!StepDown(current, now, entry) && !Exchange(current, now, entry)) return;
     }
 }
@@ -170,7 +177,9 @@ void Island::Walk(const Design& start) {
         Kick(current, stale, next);
         Evaluation then = Evaluate(next);
         if (then.feasible) Descend(next, then);
-        stale = used_ == before ? stale + 1 : 0;
+        const bool metOnlySolved = used_ == before;
+        stale = metOnlySolved ? stale + 1 : 0;
+        staleKicks_ += metOnlySolved;
         if (!then.feasible) continue;
         if (then.cost <= now.cost) {
             std::swap(current, next);

@@ -27,7 +27,7 @@ class Island {
     bool Spent() const;
     void Walk(const Design& start);
     // The candidate's feasibility, and its cost when it is feasible, solving
-    // it only when it was not met before.
+    // it only when it was not met before; its entry is left in met_.
     Evaluation Evaluate(const Design& design);
     // Whether current, changed in place into a candidate (change in price), is
     // cheaper than now and feasible; it becomes now when it is. Otherwise the
@@ -38,6 +38,7 @@ class Island {
     bool Exchange(Design& current, Evaluation& now, uint32_t entry);
     // The moves an exchange scan of the design shuffles: one pipe down, another up.
     std::size_t ExchangeCount(const Design& design) const;
+    // Moves current, the design last evaluated, down while a scan finds a move.
     void Descend(Design& current, Evaluation& now);
     // Raises 1 to 3 random pipes (more after stale kicks) by one or two sizes of
     // from, into kicked.
@@ -49,9 +50,11 @@ class Island {
     SearchControl& control_;
     uint64_t budget_;
     uint64_t used_ = 0;
-    uint64_t uncounted_ = 0;  // solves not yet told to the control
+    uint64_t staleKicks_ = 0;  // that met only designs already solved
+    uint64_t uncounted_ = 0;   // solves not yet told to the control
     RandomSource random_;
     SeenDesigns seen_;
+    uint32_t met_ = 0;  // the entry in seen_ of the design last evaluated
     // Kept from one scan to the next, so that a scan allocates nothing.
     std::vector<int> order_;
     std::vector<std::pair<int, int>> moves_;

@@ -1,19 +1,21 @@
 #include "sizing/search.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
 
 #include "model/random_source.hpp"
 #include "sizing/island.hpp"
+#include "sizing/island_plan.hpp"
 
 namespace pna {
 namespace {
 
 // Spreads the seed so that neighbouring seeds and islands draw unrelated sequences.
-uint64_t IslandSeed(uint64_t seed, int island) {
-    return MixBits(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(island) + 1);
+uint64_t IslandSeed(uint64_t seed, std::size_t island) {
+    return MixBits(seed * 0x9E3779B97F4A7C15ull + island + 1);
 }
 
 }  // namespace
@@ -21,20 +23,25 @@ uint64_t IslandSeed(uint64_t seed, int island) {
 SizingResult SearchDesign(const SizingProblem& problem, const SearchOptions& options,
                           SearchControl& control) {
     const auto started = std::chrono::steady_clock::now();
-    const int islands = std::max(1, options.threads);
+    const std::vector<uint64_t> budgets = IslandBudgets(options.evaluations, options.threads);
     const Design start = problem.CurrentDesign();
-    std::vector<uint64_t> used(islands);
-    {
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < islands; ++i) {
-            const uint64_t budget = options.evaluations / islands +
-                                    (i < static_cast<int>(options.evaluations % islands));
-            workers.emplace_back([&, i, budget] {
-                Island island(problem, IslandSeed(options.seed, i), budget, control);
-                island.Run(start);
-                used[i] = island.Evaluations();
-            });
+    std::vector<uint64_t> used(budgets.size());
+    std::atomic<std::size_t> next{0};
+    // Each worker finishes the island it began; after a stop it begins no
+    // other, so that a stopped search still has its workers' first islands' starts.
+    const auto work = [&] {
+        for (std::size_t i = next++; i < budgets.size(); i = next++) {
+            Island island(problem, IslandSeed(options.seed, i), budgets[i], control);
+            island.Run(start);
+            used[i] = island.Evaluations();
+            if (control.StopRequested()) return;
         }
+    };
+    {
+        const int workers = options.workers > 0 ? options.workers : std::max(1, options.threads);
+        std::vector<std::jthread> threads(std::min<std::size_t>(workers, budgets.size()));
+        for (std::jthread& thread : threads)
+            thread = std::jthread(work);
     }
     const SizingProgress best = control.Progress();
     SizingResult result;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sizing/benchmark_networks.hpp"
+#include "sizing/island_plan.hpp"
 
 namespace pna {
 namespace {
@@ -28,15 +29,24 @@ TEST(Search, TheSameSeedAndThreadsGiveTheSameDesign) {
         uint64_t seed;
         int threads;
     };
-    for (const Run run : {Run{3, 1}, Run{3, 3}, Run{8, 3}}) {
+    for (const Run run : {Run{3, 1}, Run{3, 3}, Run{8, 3}, Run{8, 4}}) {
+        // Few evaluations, so that the runs end on the way, where seeds differ;
+        // run again, and by one worker taking the islands in turn, which no
+        // timing of the threads can change.
+        const SearchOptions options{run.seed, 600, run.threads};
+        SearchOptions inTurn = options;
+        inTurn.workers = 1;
         SearchControl first;
         SearchControl second;
-        // Few evaluations, so that the runs end on the way, where seeds differ.
-        const SizingResult a = SearchDesign(problem, {run.seed, 150, run.threads}, first);
-        const SizingResult b = SearchDesign(problem, {run.seed, 150, run.threads}, second);
+        SearchControl third;
+        const SizingResult a = SearchDesign(problem, options, first);
+        const SizingResult b = SearchDesign(problem, options, second);
+        const SizingResult c = SearchDesign(problem, inTurn, third);
         ASSERT_TRUE(a.found);
         EXPECT_EQ(a.design, b.design) << run.seed << " " << run.threads;
         EXPECT_EQ(a.evaluations, b.evaluations);
+        EXPECT_EQ(a.design, c.design) << run.seed << " " << run.threads;
+        EXPECT_EQ(a.evaluations, c.evaluations);
     }
 }
 
@@ -45,7 +55,8 @@ TEST(Search, ANetworkNoSizeCanServeHasNoDesign) {
     SearchControl control;
     const SizingResult result = SearchDesign(problem, {1, 1000, 2}, control);
     EXPECT_FALSE(result.found);
-    EXPECT_EQ(result.evaluations, 2u * 2) << "each island tries the start and the largest sizes";
+    EXPECT_EQ(result.evaluations, 2 * IslandBudgets(1000, 2).size())
+        << "each island tries the start and the largest sizes";
 }
 
 TEST(Search, AStopKeepsTheBestSoFar) {
