@@ -13,16 +13,10 @@
 #include "hydraulics/hardy_cross.hpp"
 #include "hydraulics/iteration_record.hpp"
 #include "picture/report_picture.hpp"
+#include "silent_hydraulics_ui.hpp"
 #include "support/design_reader.hpp"
 
 namespace {
-
-class Quiet : public pna::AnalysisObserver, public pna::FindingAnswerer {
-  public:
-    pna::Answer Respond(const pna::Finding&) override { return pna::Answer::Closed; }
-    void EditPipe(int) override {}
-    void EditLoop(int) override {}
-};
 
 double MedianMicros(int runs, const std::function<void()>& run) {
     std::vector<double> times;
@@ -46,7 +40,7 @@ int main(int argc, char** argv) {
     }
     const pna::Network design = pna::testing::ReadDesign(argv[1]);
     pna::Network solved = design;
-    Quiet quiet;
+    pna::SilentAnalysis quiet;
     pna::HardyCross(solved, quiet, quiet);
     for (const pna::PictureFormat format : {pna::PictureFormat::Svg, pna::PictureFormat::Png}) {
         pna::PictureOptions options;
