@@ -25,10 +25,14 @@ namespace {
 constexpr double kFirstCorrection = 10000;
 constexpr int kPassesPerDoubling = 50;
 
-// The one precondition that a pipe's diameter or C decides.
-bool FirstPipeInformationMissing(const Network& net) {
+// The one precondition that a pipe's diameter or C decides, once the answerer
+// has heard it; nothing when it is met.
+std::optional<SolveEnd> FirstPipeStop(const Network& net, FindingAnswerer& answerer) {
     const Pipe& first = net.pipes[1];
-    return first.hwC == 0 || first.diameter == 0;
+    const bool missing = first.hwC == 0 || first.diameter == 0;
+    if (!missing) return std::nullopt;
+    answerer.Respond(PipeInformationMissing{});
+    return SolveEnd::Precondition;
 }
 
 // The preconditions that no diameter or C decides.
@@ -219,11 +223,15 @@ PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel, 
     return last;
 }
 
-// The run once the checks are made: stopped by stop when it is set.
-SolveSummary Finish(Network& net, AnalysisObserver& observer, PassKernel kernel,
-                    const std::optional<SolveEnd>& stop, float startTolerance, RunTables& tables) {
+// A run: pipe 1's diameter and C checked, then the other checks (otherChecks
+// gives why they stop the run, or nothing), then the passes.
+template <typename OtherChecks>
+SolveSummary Solve(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
+                   PassKernel kernel, RunTables& tables, OtherChecks otherChecks) {
     SolveSummary summary;
-    summary.startTolerance = startTolerance;
+    summary.startTolerance = net.units.SolverTolerance;
+    std::optional<SolveEnd> stop = FirstPipeStop(net, answerer);
+    if (!stop) stop = otherChecks();
     if (stop) {
         summary.end = *stop;
         summary.endTolerance = net.units.SolverTolerance;
@@ -238,21 +246,13 @@ SolveSummary Finish(Network& net, AnalysisObserver& observer, PassKernel kernel,
     return summary;
 }
 
-std::optional<SolveEnd> FirstPipeStop(const Network& net, FindingAnswerer& answerer) {
-    if (!FirstPipeInformationMissing(net)) return std::nullopt;
-    answerer.Respond(PipeInformationMissing{});
-    return SolveEnd::Precondition;
-}
-
 }  // namespace
 
 SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
                         PassKernel kernel) {
-    const float startTolerance = net.units.SolverTolerance;
-    std::optional<SolveEnd> stop = FirstPipeStop(net, answerer);
-    if (!stop) stop = StopBeforePassesButFirstPipe(net, observer, answerer);
     RunTables tables;
-    return Finish(net, observer, kernel, stop, startTolerance, tables);
+    return Solve(net, observer, answerer, kernel, tables,
+                 [&] { return StopBeforePassesButFirstPipe(net, observer, answerer); });
 }
 
 RepeatedRuns::RepeatedRuns(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer)
@@ -265,10 +265,7 @@ RepeatedRuns::~RepeatedRuns() = default;
 
 SolveSummary RepeatedRuns::Run(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
                                PassKernel kernel) {
-    const float startTolerance = net.units.SolverTolerance;
-    std::optional<SolveEnd> stop = FirstPipeStop(net, answerer);
-    if (!stop) stop = checked_;
-    return Finish(net, observer, kernel, stop, startTolerance, *tables_);
+    return Solve(net, observer, answerer, kernel, *tables_, [this] { return checked_; });
 }
 
 }  // namespace pna
