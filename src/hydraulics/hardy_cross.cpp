@@ -15,6 +15,7 @@
 #include "hydraulics/loop_correction.hpp"
 #include "hydraulics/loop_pass.hpp"
 #include "hydraulics/node_heads.hpp"
+#include "hydraulics/pass_schedule.hpp"
 #include "hydraulics/pipe_lengths.hpp"
 #include "hydraulics/working_units.hpp"
 #include "model/checked_math.hpp"
@@ -83,6 +84,7 @@ struct RunTables {
     WorkingPipes pipes;
     RelationPowers powers;
     std::optional<SolverLoops> loops;
+    std::optional<PassSchedule> schedule;  // of loops, built with them
     std::optional<NeighbourTable> neighbours;
     std::optional<LastLoopEntry> last;
     // The bits of the working length and diameter and of the C that each
@@ -206,9 +208,12 @@ PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel, 
     const UnitFactors to = ToWorkingUnits(net.units);
     PreparePipes(net, to, tables);
     WorkingPipes& pipes = tables.pipes;
-    if (!tables.loops) tables.loops.emplace(net);
+    if (!tables.loops) {
+        tables.loops.emplace(net);
+        tables.schedule.emplace(*tables.loops);
+    }
     const SolverLoops& loops = *tables.loops;
-    const LoopPasses corrections(loops, pipes.resistance, kernel);
+    const LoopPasses corrections(loops, *tables.schedule, pipes.resistance, kernel);
     observer.FlowsStarted();
     const PassReport last = RunPasses(net, corrections, pipes.flow, observer);
     observer.FlowsBalanced(last);

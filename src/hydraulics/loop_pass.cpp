@@ -14,8 +14,9 @@ constexpr std::size_t kSmallestTabledLoop = 3;
 
 }  // namespace
 
-LoopPasses::LoopPasses(const SolverLoops& loops, const PipeValues& resistance, PassKernel kernel)
-    : loops_(loops), resistance_(resistance), schedule_(loops) {
+LoopPasses::LoopPasses(const SolverLoops& loops, const PassSchedule& schedule,
+                       const PipeValues& resistance, PassKernel kernel)
+    : loops_(loops), resistance_(resistance), schedule_(schedule) {
     // Without AVX2 the tables gain nothing over CorrectLoop.
     if (kernel == PassKernel::Exact || !loop_pass::MachineHasAvx2()) return;
     kernel_ = loop_pass::CorrectAvx2;

@@ -93,8 +93,10 @@ struct FlightEnd {
 
 class LoopPasses {
   public:
-    // The tables of one run, built from its loops and its K; both must outlive this.
-    LoopPasses(const SolverLoops& loops, const PipeValues& resistance,
+    // The tables of one run, built from its loops, their schedule and its K; all
+    // three must outlive this. The schedule follows from the loops alone, so runs
+    // of the same loops may share one.
+    LoopPasses(const SolverLoops& loops, const PassSchedule& schedule, const PipeValues& resistance,
                PassKernel kernel = PassKernel::Tabled);
     // Corrects every loop once, in order; returns the last loop's correction.
     // flow[0], never a pipe's, is set to 0. With detail, the pass is told to
@@ -119,7 +121,7 @@ class LoopPasses {
     const SolverLoops& loops_;
     const PipeValues& resistance_;
     loop_pass::LoopKernel kernel_ = nullptr;  // null: CorrectLoop for every loop
-    PassSchedule schedule_;
+    const PassSchedule& schedule_;
     bool flies_ = false;
     // The slots in which every level runs hold the same loops for the same
     // slot mod lag: those loops four at a time, by slot mod lag (groupStart_).

@@ -15,6 +15,7 @@
 
 #include "hydraulics/hardy_cross.hpp"
 #include "hydraulics/iteration_record.hpp"
+#include "hydraulics/pass_schedule.hpp"
 #include "hydraulics/scripted_analysis.hpp"
 #include "model/run_time_error.hpp"
 #include "support/design_reader.hpp"
@@ -246,8 +247,10 @@ TEST(LoopPasses, TheGridsRunTheirPassesInFlight) {
         const SolverLoops loops(net);
         PipeValues resistance;
         resistance.fill(1);
-        EXPECT_EQ(LoopPasses(loops, resistance).flies(), loop_pass::MachineHasAvx2()) << file;
-        EXPECT_FALSE(LoopPasses(loops, resistance, PassKernel::Exact).flies()) << file;
+        const PassSchedule schedule(loops);
+        EXPECT_EQ(LoopPasses(loops, schedule, resistance).flies(), loop_pass::MachineHasAvx2())
+            << file;
+        EXPECT_FALSE(LoopPasses(loops, schedule, resistance, PassKernel::Exact).flies()) << file;
     }
 }
 
@@ -344,9 +347,10 @@ TEST(LoopPasses, ALaneLeavingTheRangeMidRunHandsOverFromTheLastFinishedPass) {
             flow[p] = 10 * net.pipes[p].assumedFlow;
         resistance[x] = c.resistanceOfX;
         flow[x] = 0;
-        const RunOutcome tabled = RunLikeTheSolver(LoopPasses(loops, resistance), flow);
+        const PassSchedule schedule(loops);
+        const RunOutcome tabled = RunLikeTheSolver(LoopPasses(loops, schedule, resistance), flow);
         const RunOutcome exact =
-            RunLikeTheSolver(LoopPasses(loops, resistance, PassKernel::Exact), flow);
+            RunLikeTheSolver(LoopPasses(loops, schedule, resistance, PassKernel::Exact), flow);
         EXPECT_EQ(tabled.flight.passes, 1);
         EXPECT_FALSE(tabled.flight.ended);
         EXPECT_EQ(exact.code, c.code);
@@ -419,7 +423,8 @@ struct PassOutcome {
 PassOutcome OnePass(const SolverLoops& loops, const PipeValues& resistance, PipeValues flow,
                     PassKernel kernel) {
     PassOutcome outcome;
-    const LoopPasses passes(loops, resistance, kernel);
+    const PassSchedule schedule(loops);
+    const LoopPasses passes(loops, schedule, resistance, kernel);
     try {
         outcome.dq = std::bit_cast<uint64_t>(passes.Run(flow));
     } catch (const RunTimeError& error) {
