@@ -6,9 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "hydraulics/analysis_observer.hpp"
-#include "hydraulics/findings.hpp"
 #include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/silent_analysis.hpp"
 #include "model/run_time_error.hpp"
 
 namespace pna {
@@ -25,15 +24,6 @@ constexpr double kChangeMarginUnits = 0x1.0p-50;
 bool IsMetric(const Network& net) {
     return net.units.UnitSystem == "Metric";
 }
-
-// Nobody is asked anything: a finding stops the solve, and the candidate is
-// not feasible.
-class Silent : public AnalysisObserver, public FindingAnswerer {
-  public:
-    Answer Respond(const Finding&) override { return Answer::Closed; }
-    void EditPipe(int) override {}
-    void EditLoop(int) override {}
-};
 
 std::vector<int> EveryPipe(const Network& net) {
     std::vector<int> pipes(net.pipeCount);
@@ -122,7 +112,7 @@ CandidateSolver::CandidateSolver(const SizingProblem& problem)
     : problem_(problem), net_(problem.Base()), runs_(Checked(net_)), checked_(net_) {}
 
 std::optional<RepeatedRuns> CandidateSolver::Checked(Network& net) {
-    Silent silent;
+    SilentAnalysis silent;
     try {
         return std::optional<RepeatedRuns>(std::in_place, net, silent, silent);
     } catch (const RunTimeError&) {
@@ -141,7 +131,8 @@ Evaluation CandidateSolver::Solve(const Design& design) {
     problem_.Apply(design, net_);
     Evaluation result;
     try {
-        Silent silent;
+        // A finding stops the solve, and the candidate is not feasible.
+        SilentAnalysis silent;
         if (runs_ && runs_->Run(net_, silent, silent).Converged())
             result = PressuresOf(net_, problem_);
     } catch (const RunTimeError&) {
