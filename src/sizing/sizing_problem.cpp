@@ -8,6 +8,7 @@
 
 #include "hydraulics/hardy_cross.hpp"
 #include "hydraulics/silent_analysis.hpp"
+#include "hydraulics/working_units.hpp"
 #include "model/run_time_error.hpp"
 
 namespace pna {
@@ -20,10 +21,6 @@ constexpr double kCmPerInch = 2.54;
 // terms taken in order is within n - 1 units of its size of the exact sum, and
 // the change of one or two terms within three of its own.
 constexpr double kChangeMarginUnits = 0x1.0p-50;
-
-bool IsMetric(const Network& net) {
-    return net.units.UnitSystem == "Metric";
-}
 
 std::vector<int> EveryPipe(const Network& net) {
     std::vector<int> pipes(net.pipeCount);
@@ -52,7 +49,7 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
     if (terms_.freePipes.empty()) terms_.freePipes = EveryPipe(net);
     if (terms_.catalogue.empty() || terms_.catalogue.size() > std::numeric_limits<uint8_t>::max())
         throw std::invalid_argument("a catalogue needs 1 to 255 sizes");
-    const double metresPerLength = IsMetric(net) ? 1.0 : kMetresPerFoot;
+    const double metresPerLength = IsMetric(net.units) ? 1.0 : kMetresPerFoot;
     for (int pipe : terms_.freePipes) {
         if (pipe < 1 || pipe > net.pipeCount) throw std::invalid_argument("no such pipe");
         const double metres = net.pipes[pipe].length * metresPerLength;
@@ -60,7 +57,7 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
             prices_.push_back(metres * size.costPerMetre);
         pricesNonNegative_ = pricesNonNegative_ && prices_.back() >= 0;
     }
-    const double cmPerDiameter = IsMetric(net) ? 1.0 : kCmPerInch;
+    const double cmPerDiameter = IsMetric(net.units) ? 1.0 : kCmPerInch;
     for (const auto& size : terms_.catalogue)
         diameters_.push_back(static_cast<float>(size.diameterCm / cmPerDiameter));
 }
