@@ -121,16 +121,7 @@ SizingResult ProveLeastCost(const SizingProblem& problem, const ProofOptions& op
             });
         }
     }
-    const SizingProgress best = control.Progress();
-    SizingResult result;
-    result.found = best.found;
-    result.design = best.best;
-    if (best.found) result.evaluation = problem.Evaluate(best.best);
-    result.evaluations = evaluations;
-    result.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result.stopped = control.StopRequested();
-    return result;
+    return FinishedRun(problem, control, evaluations, started);
 }
 
 }  // namespace pna
