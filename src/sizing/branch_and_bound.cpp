@@ -30,9 +30,7 @@ class Explorer {
 
     // Explores the choices that begin with design[0..depth).
     void Explore(Design& design, int depth) {
-        double prefix = 0;
-        for (int i = 0; i < depth; ++i)
-            prefix += problem_.PipeCost(i, design[i]);
+        const double prefix = problem_.PrefixCost(design, depth);
         if (Promising(design, depth, prefix)) Branch(design, depth, prefix);
     }
 

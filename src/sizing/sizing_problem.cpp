@@ -62,9 +62,9 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
         diameters_.push_back(static_cast<float>(size.diameterCm / cmPerDiameter));
 }
 
-double SizingProblem::Cost(const Design& design) const {
+double SizingProblem::PrefixCost(const Design& design, int pipes) const {
     double cost = 0;
-    for (int i = 0; i < Dimension(); ++i)
+    for (int i = 0; i < pipes; ++i)
         cost += PipeCost(i, design[i]);
     return cost;
 }
