@@ -21,6 +21,10 @@ uint64_t IslandSeed(uint64_t seed, std::size_t island) {
 
 }  // namespace
 
+int HardwareThreads() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 SizingResult SearchDesign(const SizingProblem& problem, const SearchOptions& options,
                           SearchControl& control) {
     const auto started = std::chrono::steady_clock::now();
