@@ -11,7 +11,7 @@
 #include "app/app.hpp"
 #include "calculate/design_routines.hpp"
 #include "hydraulics/hardy_cross.hpp"
-#include "silent_hydraulics_ui.hpp"
+#include "hydraulics/silent_analysis.hpp"
 #include "support/design_reader.hpp"
 #include "support/scripted_terminal.hpp"
 #include "support/test_app.hpp"

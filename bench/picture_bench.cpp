@@ -12,8 +12,8 @@
 
 #include "hydraulics/hardy_cross.hpp"
 #include "hydraulics/iteration_record.hpp"
+#include "hydraulics/silent_analysis.hpp"
 #include "picture/report_picture.hpp"
-#include "silent_hydraulics_ui.hpp"
 #include "support/design_reader.hpp"
 
 namespace {

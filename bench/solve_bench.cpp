@@ -16,7 +16,7 @@
 
 #include "hydraulics/derivative_power.hpp"
 #include "hydraulics/hardy_cross.hpp"
-#include "silent_hydraulics_ui.hpp"
+#include "hydraulics/silent_analysis.hpp"
 #include "support/design_reader.hpp"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "batch/batch_failure.hpp"
 #include "sizing/branch_and_bound.hpp"
@@ -21,7 +20,7 @@ Catalogue CatalogueOf(const std::string& path) {
 
 int ThreadsOf(const BatchOptions& options) {
     if (options.threads > 0) return options.threads;
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return HardwareThreads();
 }
 
 SizingResult Sized(const SizingProblem& problem, const BatchOptions& options) {

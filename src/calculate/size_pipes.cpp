@@ -6,7 +6,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "format/format_by_template.hpp"
@@ -117,10 +116,9 @@ bool EscPressed(App& app) {
 
 SizingResult RunSearch(App& app, const SizingProblem& problem, uint64_t evaluations) {
     SearchControl control;
-    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const auto started = std::chrono::steady_clock::now();
     auto search = std::async(std::launch::async, [&] {
-        return SearchDesign(problem, {1, evaluations, threads}, control);
+        return SearchDesign(problem, {1, evaluations, HardwareThreads()}, control);
     });
     while (search.wait_for(kProgressInterval) != std::future_status::ready) {
         if (EscPressed(app)) control.RequestStop();

@@ -30,9 +30,7 @@ class Explorer {
 
     // Explores the choices that begin with design[0..depth).
     void Explore(Design& design, int depth) {
-        double prefix = 0;
-        for (int i = 0; i < depth; ++i)
-            prefix += problem_.PipeCost(i, design[i]);
+        const double prefix = problem_.PrefixCost(design, depth);
         if (Promising(design, depth, prefix)) Branch(design, depth, prefix);
     }
 
@@ -121,16 +119,7 @@ SizingResult ProveLeastCost(const SizingProblem& problem, const ProofOptions& op
             });
         }
     }
-    const SizingProgress best = control.Progress();
-    SizingResult result;
-    result.found = best.found;
-    result.design = best.best;
-    if (best.found) result.evaluation = problem.Evaluate(best.best);
-    result.evaluations = evaluations;
-    result.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result.stopped = control.StopRequested();
-    return result;
+    return FinishedRun(problem, control, evaluations, started);
 }
 
 }  // namespace pna

@@ -55,6 +55,13 @@ int Island::Below(int n) {
     return static_cast<int>(random_.Next() * n);
 }
 
+// Fisher-Yates, drawing ShuffleDraws(items.size()) numbers.
+template <typename T>
+void Island::Shuffle(std::vector<T>& items) {
+    for (size_t i = items.size(); i > 1; --i)
+        std::swap(items[i - 1], items[Below(static_cast<int>(i))]);
+}
+
 Evaluation Island::Evaluate(const Design& design) {
     const SeenDesigns::Meeting met = seen_.Meet(design);
     met_ = met.entry;
@@ -90,8 +97,7 @@ bool Island::StepDown(Design& current, Evaluation& now, uint32_t entry) {
     }
     order_.resize(current.size());
     std::iota(order_.begin(), order_.end(), 0);
-    for (size_t i = order_.size(); i > 1; --i)
-        std::swap(order_[i - 1], order_[Below(static_cast<int>(i))]);
+    Shuffle(order_);
     for (int i : order_) {
         if (current[i] == 0) continue;
         const double change = problem_.PriceChange(i, current[i], -1);
@@ -114,8 +120,7 @@ bool Island::Exchange(Design& current, Evaluation& now, uint32_t entry) {
         for (int up = 0; up < n; ++up)
             if (down != up && current[down] > 0 && current[up] + 1 < problem_.Choices())
                 moves_.emplace_back(down, up);
-    for (size_t i = moves_.size(); i > 1; --i)
-        std::swap(moves_[i - 1], moves_[Below(static_cast<int>(i))]);
+    Shuffle(moves_);
     for (const auto& [down, up] : moves_) {
         const double change = problem_.PriceChange(down, current[down], -1) +
                               problem_.PriceChange(up, current[up], 1);

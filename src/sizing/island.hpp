@@ -44,6 +44,8 @@ class Island {
     // from, into kicked.
     void Kick(const Design& from, int stale, Design& kicked);
     int Below(int n);
+    template <typename T>
+    void Shuffle(std::vector<T>& items);
 
     const SizingProblem& problem_;
     CandidateSolver solver_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,10 @@ uint64_t IslandSeed(uint64_t seed, std::size_t island) {
 }
 
 }  // namespace
+
+int HardwareThreads() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 SizingResult SearchDesign(const SizingProblem& problem, const SearchOptions& options,
                           SearchControl& control) {
@@ -43,17 +48,8 @@ SizingResult SearchDesign(const SizingProblem& problem, const SearchOptions& opt
         for (std::jthread& thread : threads)
             thread = std::jthread(work);
     }
-    const SizingProgress best = control.Progress();
-    SizingResult result;
-    result.found = best.found;
-    result.design = best.best;
-    if (best.found) result.evaluation = problem.Evaluate(best.best);
-    for (uint64_t n : used)
-        result.evaluations += n;
-    result.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    result.stopped = control.StopRequested();
-    return result;
+    return FinishedRun(problem, control, std::accumulate(used.begin(), used.end(), uint64_t{0}),
+                       started);
 }
 
 }  // namespace pna

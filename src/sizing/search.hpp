@@ -22,6 +22,10 @@ struct SearchOptions {
     int workers = 0;               // the threads that run the islands; 0: threads
 };
 
+// The machine's threads, at least one: what a search or proof runs on when
+// no count is given.
+int HardwareThreads();
+
 // Runs until the evaluations are spent or control asks to stop; the best
 // feasible design met (found false when there was none).
 SizingResult SearchDesign(const SizingProblem& problem, const SearchOptions& options,

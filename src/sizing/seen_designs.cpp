@@ -44,7 +44,7 @@ uint64_t SeenDesigns::HashOf(const uint64_t* key) const {
 
 bool SeenDesigns::Holds(const Slot& slot, const uint64_t* key) const {
     if (slot.first != key[0]) return false;
-    const uint64_t* held = keys_.data() + std::size_t{slot.entry - 1} * words_;
+    const uint64_t* held = KeyOf(slot.entry - 1);
     for (int w = 1; w < words_; ++w)
         if (held[w] != key[w]) return false;
     return true;
@@ -63,7 +63,7 @@ void SeenDesigns::Grow() {
     ++slotBits_;
     slots_.assign(std::size_t{1} << slotBits_, Slot{});
     for (uint32_t entry = 0; entry < marks_.size(); ++entry) {
-        const uint64_t* key = keys_.data() + std::size_t{entry} * words_;
+        const uint64_t* key = KeyOf(entry);
         slots_[SlotOf(key)] = {key[0], entry + 1};
     }
 }

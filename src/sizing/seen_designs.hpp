@@ -40,6 +40,9 @@ class SeenDesigns {
     };
 
     void Pack(const Design& design);
+    const uint64_t* KeyOf(uint32_t entry) const {
+        return keys_.data() + std::size_t{entry} * words_;
+    }
     uint64_t HashOf(const uint64_t* key) const;
     bool Holds(const Slot& slot, const uint64_t* key) const;
     uint32_t SlotOf(const uint64_t* key) const;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "hydraulics/analysis_observer.hpp"
-#include "hydraulics/findings.hpp"
 #include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/silent_analysis.hpp"
+#include "hydraulics/working_units.hpp"
 #include "model/run_time_error.hpp"
 
 namespace pna {
@@ -21,19 +21,6 @@ constexpr double kCmPerInch = 2.54;
 // terms taken in order is within n - 1 units of its size of the exact sum, and
 // the change of one or two terms within three of its own.
 constexpr double kChangeMarginUnits = 0x1.0p-50;
-
-bool IsMetric(const Network& net) {
-    return net.units.UnitSystem == "Metric";
-}
-
-// Nobody is asked anything: a finding stops the solve, and the candidate is
-// not feasible.
-class Silent : public AnalysisObserver, public FindingAnswerer {
-  public:
-    Answer Respond(const Finding&) override { return Answer::Closed; }
-    void EditPipe(int) override {}
-    void EditLoop(int) override {}
-};
 
 std::vector<int> EveryPipe(const Network& net) {
     std::vector<int> pipes(net.pipeCount);
@@ -62,7 +49,7 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
     if (terms_.freePipes.empty()) terms_.freePipes = EveryPipe(net);
     if (terms_.catalogue.empty() || terms_.catalogue.size() > std::numeric_limits<uint8_t>::max())
         throw std::invalid_argument("a catalogue needs 1 to 255 sizes");
-    const double metresPerLength = IsMetric(net) ? 1.0 : kMetresPerFoot;
+    const double metresPerLength = IsMetric(net.units) ? 1.0 : kMetresPerFoot;
     for (int pipe : terms_.freePipes) {
         if (pipe < 1 || pipe > net.pipeCount) throw std::invalid_argument("no such pipe");
         const double metres = net.pipes[pipe].length * metresPerLength;
@@ -70,14 +57,14 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
             prices_.push_back(metres * size.costPerMetre);
         pricesNonNegative_ = pricesNonNegative_ && prices_.back() >= 0;
     }
-    const double cmPerDiameter = IsMetric(net) ? 1.0 : kCmPerInch;
+    const double cmPerDiameter = IsMetric(net.units) ? 1.0 : kCmPerInch;
     for (const auto& size : terms_.catalogue)
         diameters_.push_back(static_cast<float>(size.diameterCm / cmPerDiameter));
 }
 
-double SizingProblem::Cost(const Design& design) const {
+double SizingProblem::PrefixCost(const Design& design, int pipes) const {
     double cost = 0;
-    for (int i = 0; i < Dimension(); ++i)
+    for (int i = 0; i < pipes; ++i)
         cost += PipeCost(i, design[i]);
     return cost;
 }
@@ -122,7 +109,7 @@ CandidateSolver::CandidateSolver(const SizingProblem& problem)
     : problem_(problem), net_(problem.Base()), runs_(Checked(net_)), checked_(net_) {}
 
 std::optional<RepeatedRuns> CandidateSolver::Checked(Network& net) {
-    Silent silent;
+    SilentAnalysis silent;
     try {
         return std::optional<RepeatedRuns>(std::in_place, net, silent, silent);
     } catch (const RunTimeError&) {
@@ -141,7 +128,8 @@ Evaluation CandidateSolver::Solve(const Design& design) {
     problem_.Apply(design, net_);
     Evaluation result;
     try {
-        Silent silent;
+        // A finding stops the solve, and the candidate is not feasible.
+        SilentAnalysis silent;
         if (runs_ && runs_->Run(net_, silent, silent).Converged())
             result = PressuresOf(net_, problem_);
     } catch (const RunTimeError&) {

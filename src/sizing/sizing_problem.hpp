@@ -48,7 +48,9 @@ class SizingProblem {
 
     // The cost of free pipe i (its index in FreePipes) at size s.
     double PipeCost(int i, int s) const { return prices_[i * Choices() + s]; }
-    double Cost(const Design& design) const;
+    double Cost(const Design& design) const { return PrefixCost(design, Dimension()); }
+    // The cost of design[0..pipes), summed in order.
+    double PrefixCost(const Design& design, int pipes) const;
     // The price change of moving free pipe i from size s by a size (-1 or +1).
     double PriceChange(int i, int s, int by) const { return PipeCost(i, s + by) - PipeCost(i, s); }
     // Whether Cost(candidate) < cost, where cost is Cost of a design that the

@@ -1,8 +1,10 @@
 #pragma once
 // How a search or a proof ended.
 
+#include <chrono>
 #include <cstdint>
 
+#include "sizing/search_control.hpp"
 #include "sizing/sizing_problem.hpp"
 
 namespace pna {
@@ -15,5 +17,10 @@ struct SizingResult {
     double seconds = 0;
     bool stopped = false;  // ended by a stop request, with the best so far
 };
+
+// How a run of the problem that began at started and made evaluations solves
+// ended: the best design control holds, solved again, and the time until now.
+SizingResult FinishedRun(const SizingProblem& problem, const SearchControl& control,
+                         uint64_t evaluations, std::chrono::steady_clock::time_point started);
 
 }  // namespace pna

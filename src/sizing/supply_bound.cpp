@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hydraulics/hazen_williams.hpp"
+#include "hydraulics/working_units.hpp"
 
 namespace pna {
 namespace {
@@ -26,9 +26,10 @@ struct Working {
     double length = 1, head = 1, flow = 1, diameter = 1;
 };
 
+// The working-unit factors, taken in double precision.
 Working FactorsOf(const Network& net) {
-    if (net.units.UnitSystem != "Metric") return {};
-    return {MetresToFeet, MetresToFeet, CmsToCfs, CentimetresToInches};
+    const UnitFactors f = ToWorkingUnits(net.units);
+    return {f.length, f.length, f.flow, f.diameter};
 }
 
 double PipeConductance(const Network& net, int pipe, double diameter, float hwC) {

@@ -1,9 +1,11 @@
 #pragma once
 // The sizing benchmarks shipped in data/: the two-loop network and its
-// catalogue, as a retrieve reads them.
+// catalogue, as a retrieve reads them, and the problem they make.
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sizing/sizing_problem.hpp"
 #include "support/design_reader.hpp"
@@ -28,5 +30,11 @@ inline Design PublishedTwoLoopDesign() {
 }
 
 inline constexpr float TwoLoopMinimumPressure = 30;
+
+// The two-loop network sized from its catalogue; no free pipes: all of them.
+inline SizingProblem TwoLoopProblem(float minPressure = TwoLoopMinimumPressure,
+                                    std::vector<int> freePipes = {}) {
+    return SizingProblem(TwoLoopNetwork(), {TwoLoopCatalogue(), std::move(freePipes), minPressure});
+}
 
 }  // namespace pna::testing

@@ -74,7 +74,7 @@ TEST(BranchAndBound, TheSupplyBoundNeverRulesOutAFeasibleDesignOrItsBeginnings) 
 }
 
 TEST(BranchAndBound, ANetworkNoSizeCanServeHasNoDesign) {
-    const SizingProblem problem(testing::TwoLoopNetwork(), {testing::TwoLoopCatalogue(), {}, 60});
+    const SizingProblem problem = testing::TwoLoopProblem(60);
     SearchControl control;
     const SizingResult proof = ProveLeastCost(problem, {4, {}}, control);
     EXPECT_FALSE(proof.found);
@@ -82,9 +82,8 @@ TEST(BranchAndBound, ANetworkNoSizeCanServeHasNoDesign) {
 }
 
 TEST(BranchAndBound, StartsFromAnIncumbentAndKeepsItWhenNothingIsCheaper) {
-    const SizingProblem problem(
-        testing::TwoLoopNetwork(),
-        {testing::TwoLoopCatalogue(), {1, 2, 3}, testing::TwoLoopMinimumPressure});
+    const SizingProblem problem =
+        testing::TwoLoopProblem(testing::TwoLoopMinimumPressure, {1, 2, 3});
     SearchControl fresh;
     const SizingResult optimum = ProveLeastCost(problem, {2, {}}, fresh);
     ASSERT_TRUE(optimum.found);

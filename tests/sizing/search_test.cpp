@@ -8,12 +8,10 @@
 namespace pna {
 namespace {
 
-SizingProblem TwoLoop(float minPressure = testing::TwoLoopMinimumPressure) {
-    return SizingProblem(testing::TwoLoopNetwork(), {testing::TwoLoopCatalogue(), {}, minPressure});
-}
+using testing::TwoLoopProblem;
 
 TEST(Search, ReachesThePublishedTwoLoopDesign) {
-    const SizingProblem problem = TwoLoop();
+    const SizingProblem problem = TwoLoopProblem();
     SearchControl control;
     const SizingResult result = SearchDesign(problem, {1, 20000, 4}, control);
     ASSERT_TRUE(result.found);
@@ -24,7 +22,7 @@ TEST(Search, ReachesThePublishedTwoLoopDesign) {
 }
 
 TEST(Search, TheSameSeedAndThreadsGiveTheSameDesign) {
-    const SizingProblem problem = TwoLoop();
+    const SizingProblem problem = TwoLoopProblem();
     struct Run {
         uint64_t seed;
         int threads;
@@ -51,7 +49,7 @@ TEST(Search, TheSameSeedAndThreadsGiveTheSameDesign) {
 }
 
 TEST(Search, ANetworkNoSizeCanServeHasNoDesign) {
-    const SizingProblem problem = TwoLoop(60);
+    const SizingProblem problem = TwoLoopProblem(60);
     SearchControl control;
     const SizingResult result = SearchDesign(problem, {1, 1000, 2}, control);
     EXPECT_FALSE(result.found);
@@ -60,7 +58,7 @@ TEST(Search, ANetworkNoSizeCanServeHasNoDesign) {
 }
 
 TEST(Search, AStopKeepsTheBestSoFar) {
-    const SizingProblem problem = TwoLoop();
+    const SizingProblem problem = TwoLoopProblem();
     SearchControl control;
     control.RequestStop();
     const SizingResult result = SearchDesign(problem, {1, 100000, 2}, control);

@@ -16,14 +16,10 @@ using testing::PublishedTwoLoopDesign;
 using testing::TwoLoopCatalogue;
 using testing::TwoLoopMinimumPressure;
 using testing::TwoLoopNetwork;
-
-SizingProblem TwoLoop(std::vector<int> freePipes = {}) {
-    return SizingProblem(TwoLoopNetwork(),
-                         {TwoLoopCatalogue(), std::move(freePipes), TwoLoopMinimumPressure});
-}
+using testing::TwoLoopProblem;
 
 TEST(SizingProblem, PricesAndSolvesThePublishedTwoLoopDesign) {
-    const SizingProblem problem = TwoLoop();
+    const SizingProblem problem = TwoLoopProblem();
     const Evaluation published = problem.Evaluate(PublishedTwoLoopDesign());
     EXPECT_EQ(published.cost, 419000);
     EXPECT_TRUE(published.converged);
@@ -38,7 +34,7 @@ TEST(SizingProblem, PricesAndSolvesThePublishedTwoLoopDesign) {
 }
 
 TEST(SizingProblem, OnlyTheFreePipesChangeAndAreCosted) {
-    const SizingProblem problem = TwoLoop({2, 5});
+    const SizingProblem problem = TwoLoopProblem(TwoLoopMinimumPressure, {2, 5});
     EXPECT_EQ(problem.Dimension(), 2);
     EXPECT_EQ(problem.CurrentDesign(), (Design{11, 11}));  // the file's 20 in
     Network net = problem.Base();
@@ -48,7 +44,7 @@ TEST(SizingProblem, OnlyTheFreePipesChangeAndAreCosted) {
     for (int j : {1, 3, 4, 6, 7, 8})
         EXPECT_EQ(net.pipes[j], problem.Base().pipes[j]);
     EXPECT_EQ(problem.Cost({0, 13}), 1000 * (2 + 550));
-    EXPECT_THROW(TwoLoop({9}), std::invalid_argument);
+    EXPECT_THROW(TwoLoopProblem(TwoLoopMinimumPressure, {9}), std::invalid_argument);
 }
 
 TEST(SizingProblem, ACatalogueCGoesIntoTheChangedPipesOnly) {
@@ -121,7 +117,7 @@ std::vector<Design> ManyDesigns() {
 }
 
 TEST(SizingProblem, SolvesOnManyThreadsAtOnceBitForBitAsOnOne) {
-    const SizingProblem problem = TwoLoop();
+    const SizingProblem problem = TwoLoopProblem();
     const std::vector<Design> designs = ManyDesigns();
     std::vector<std::vector<uint32_t>> alone;
     CandidateSolver single(problem);

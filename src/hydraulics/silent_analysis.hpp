@@ -1,6 +1,7 @@
 #pragma once
-// An observer and answerer for timing: every finding is left without a
-// choice, nothing is shown and no key is waited for.
+// An observer and answerer for runs that nobody watches (timings, the sizing's
+// candidates): every finding is left without a choice, so it stops the run,
+// nothing is shown and no key is waited for.
 
 #include "hydraulics/analysis_observer.hpp"
 #include "hydraulics/findings.hpp"
