@@ -320,28 +320,24 @@ void DrawNodes(const Drawing& d) {
     }
 }
 
-std::string NodeLabel(const Drawing& d, int n) {
-    const std::string& id = d.net.ids.nodes[n];
+// The item's id, else its letter and number; with the values asked for, the
+// value and its unit after it.
+std::string ItemLabel(const Drawing& d, const std::string& id, char letter, int item, double value,
+                      const std::string& unit) {
     std::string text = id;
-    if (text.empty()) text.append("N").append(std::to_string(n));
-    if (d.options.values)
-        text.append(" ")
-            .append(Number(d.net.nodes[n].pressureHead))
-            .append(" ")
-            .append(d.net.units.lengthUnitLabel);
+    if (text.empty()) text.append(1, letter).append(std::to_string(item));
+    if (d.options.values) text.append(" ").append(Number(value)).append(" ").append(unit);
     return text;
 }
 
+std::string NodeLabel(const Drawing& d, int n) {
+    return ItemLabel(d, d.net.ids.nodes[n], 'N', n, d.net.nodes[n].pressureHead,
+                     d.net.units.lengthUnitLabel);
+}
+
 std::string PipeLabel(const Drawing& d, int p) {
-    const std::string& id = d.net.ids.pipes[p];
-    std::string text = id;
-    if (text.empty()) text.append("P").append(std::to_string(p));
-    if (d.options.values)
-        text.append(" ")
-            .append(Number(d.net.pipes[p].calculatedFlow))
-            .append(" ")
-            .append(d.net.units.flowUnitLabel);
-    return text;
+    return ItemLabel(d, d.net.ids.pipes[p], 'P', p, d.net.pipes[p].calculatedFlow,
+                     d.net.units.flowUnitLabel);
 }
 
 // On a pale box, so that a label stays readable over the lines under it.
