@@ -248,7 +248,7 @@ void KeyDecoder::Keep(unsigned char byte) {
 
 void KeyDecoder::FinishCsi(char final) {
     if (IsAnswer(parameters_, final)) {
-        if (answers_ != nullptr) answers_->Answer("\033[" + parameters_ + final);
+        if (answers_ != nullptr) answers_->ControlAnswer(parameters_, final);
         return;
     }
     if (parameters_.size() > MaxParameters) return;
@@ -285,7 +285,7 @@ void KeyDecoder::CommandEscape(unsigned char byte) {
         return;
     }
     state_ = State::Ground;
-    if (!overlong_ && answers_ != nullptr) answers_->Answer("\033_" + parameters_ + "\033\\");
+    if (!overlong_ && answers_ != nullptr) answers_->CommandAnswer(parameters_);
 }
 
 void KeyDecoder::Ss3(unsigned char byte) {

@@ -22,13 +22,15 @@ int DecodeCharacter(uint32_t ch);
 // combination (then Esc and the key count on their own).
 int DecodeAltFollower(uint32_t ch);
 
-// Where the terminal's answers go: the window size (CSI ... t), the device
-// attributes (CSI ? ... c) and application program commands (ESC _ ... ESC \),
-// each whole, from its ESC to its final byte.
+// Where the terminal's answers go, each whole and taken apart as read: a control
+// sequence ESC [ parameters final (the window size, final t; the device
+// attributes, parameters from ?, final c) or an application program command
+// ESC _ body ESC \.
 class AnswerSink {
   public:
     virtual ~AnswerSink() = default;
-    virtual void Answer(std::string_view sequence) = 0;
+    virtual void ControlAnswer(std::string_view parameters, char final) = 0;
+    virtual void CommandAnswer(std::string_view body) = 0;
 };
 
 class KeyDecoder {
