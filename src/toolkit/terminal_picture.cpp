@@ -1,6 +1,5 @@
 #include "toolkit/terminal_picture.hpp"
 
-#include <charconv>
 #include <vector>
 
 #include "graphics/picture_encoders.hpp"
@@ -19,20 +18,6 @@ constexpr int kSixelAttribute = 4;
 // No terminal draws a text cell larger than this (in pixels).
 constexpr long long kLargestCellWidth = 64;
 constexpr long long kLargestCellHeight = 128;
-
-std::vector<int> Parameters(std::string_view text) {
-    std::vector<int> values;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(';', start);
-        if (end == std::string_view::npos) end = text.size();
-        int value = 0;
-        std::from_chars(text.data() + start, text.data() + end, value);
-        values.push_back(value);
-        start = end + 1;
-    }
-    return values;
-}
 
 // A pixel size a window of that many cells can have; cells not known bound nothing.
 bool Believable(const WindowPixels& size) {
@@ -54,10 +39,10 @@ std::string_view PictureQuery() {
 void QueryAnswerReader::ControlAnswer(std::string_view parameters, char final) {
     if (final == 'c' && !parameters.empty() && parameters.front() == '?') {
         answer_.complete = true;
-        for (int attribute : Parameters(parameters.substr(1)))
+        for (int attribute : ParameterNumbers(parameters.substr(1)))
             answer_.sixel = answer_.sixel || attribute == kSixelAttribute;
     } else if (final == 't') {
-        const std::vector<int> values = Parameters(parameters);
+        const std::vector<int> values = ParameterNumbers(parameters);
         if (values.size() == 3 && values[0] == 4) {
             answer_.pixelHeight = values[1];
             answer_.pixelWidth = values[2];
