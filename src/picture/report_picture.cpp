@@ -25,6 +25,7 @@ constexpr double kLabelSize = 13;
 constexpr double kLabelGap = 4;
 constexpr double kThinnestPipe = 1.5;
 constexpr double kWidestPipe = 8;
+constexpr double kFlatPipeShare = 0.4;  // of the widths' range, when all diameters are alike
 constexpr double kContourWidth = 1.2;
 constexpr double kLegendBar = 420;
 
@@ -162,17 +163,32 @@ class LabelPlacer {
 
 struct Scale {
     double low = 0, high = 0;
-    double Share(double v) const { return high > low ? (v - low) / (high - low) : 0.5; }
+    double flat = 0.5;  // the share of every value when all are alike
+    double Share(double v) const { return high > low ? (v - low) / (high - low) : flat; }
 };
 
-Scale ScaleOf(const Network& net, PictureColour colour) {
-    Scale s{1e300, -1e300};
-    for (int i = 1; i <= ColouredCount(net, colour); ++i) {
-        s.low = std::min(s.low, ColouredValue(net, colour, i));
-        s.high = std::max(s.high, ColouredValue(net, colour, i));
+// The range of value(1) to value(count).
+template <typename Value>
+Scale ScaleOver(int count, Value value, double flat) {
+    Scale s{1e300, -1e300, flat};
+    for (int i = 1; i <= count; ++i) {
+        const double v = value(i);
+        s.low = std::min(s.low, v);
+        s.high = std::max(s.high, v);
     }
-    if (s.low > s.high) s = {0, 0};
+    if (s.low > s.high) s = {0, 0, flat};
     return s;
+}
+
+Scale ScaleOf(const Network& net, PictureColour colour) {
+    return ScaleOver(
+        ColouredCount(net, colour), [&](int i) { return ColouredValue(net, colour, i); }, 0.5);
+}
+
+// The diameters, for the pipes' widths: found once, not again for every pipe.
+Scale DiameterScale(const Network& net) {
+    return ScaleOver(
+        net.pipeCount, [&](int p) { return double{net.pipes[p].diameter}; }, kFlatPipeShare);
 }
 
 struct Drawing {
@@ -181,6 +197,7 @@ struct Drawing {
     const PageLayout& page;
     cairo_t* cr;
     Scale scale;
+    Scale diameters;
     double U() const { return page.unit; }
     PagePoint NodeAt(int n) const { return page.plan(net.nodes[n].x, net.nodes[n].y); }
 };
@@ -235,12 +252,7 @@ void DrawContours(const Drawing& d, const std::vector<Contour>& contours) {
 }
 
 double PipeWidth(const Drawing& d, int p) {
-    double low = 1e30, high = -1e30;
-    for (int q = 1; q <= d.net.pipeCount; ++q) {
-        low = std::min(low, double{d.net.pipes[q].diameter});
-        high = std::max(high, double{d.net.pipes[q].diameter});
-    }
-    const double share = high > low ? (d.net.pipes[p].diameter - low) / (high - low) : 0.4;
+    const double share = d.diameters.Share(d.net.pipes[p].diameter);
     return (kThinnestPipe + (kWidestPipe - kThinnestPipe) * share) * d.U();
 }
 
@@ -308,28 +320,24 @@ void DrawNodes(const Drawing& d) {
     }
 }
 
-std::string NodeLabel(const Drawing& d, int n) {
-    const std::string& id = d.net.ids.nodes[n];
+// The item's id, else its letter and number; with the values asked for, the
+// value and its unit after it.
+std::string ItemLabel(const Drawing& d, const std::string& id, char letter, int item, double value,
+                      const std::string& unit) {
     std::string text = id;
-    if (text.empty()) text.append("N").append(std::to_string(n));
-    if (d.options.values)
-        text.append(" ")
-            .append(Number(d.net.nodes[n].pressureHead))
-            .append(" ")
-            .append(d.net.units.lengthUnitLabel);
+    if (text.empty()) text.append(1, letter).append(std::to_string(item));
+    if (d.options.values) text.append(" ").append(Number(value)).append(" ").append(unit);
     return text;
 }
 
+std::string NodeLabel(const Drawing& d, int n) {
+    return ItemLabel(d, d.net.ids.nodes[n], 'N', n, d.net.nodes[n].pressureHead,
+                     d.net.units.lengthUnitLabel);
+}
+
 std::string PipeLabel(const Drawing& d, int p) {
-    const std::string& id = d.net.ids.pipes[p];
-    std::string text = id;
-    if (text.empty()) text.append("P").append(std::to_string(p));
-    if (d.options.values)
-        text.append(" ")
-            .append(Number(d.net.pipes[p].calculatedFlow))
-            .append(" ")
-            .append(d.net.units.flowUnitLabel);
-    return text;
+    return ItemLabel(d, d.net.ids.pipes[p], 'P', p, d.net.pipes[p].calculatedFlow,
+                     d.net.units.flowUnitLabel);
 }
 
 // On a pale box, so that a label stays readable over the lines under it.
@@ -466,7 +474,7 @@ ReportPicture DrawReportPicture(const Network& net, const PictureOptions& option
     cairo_t* cr = context.get();
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    const Drawing drawing{net, options, page, cr, ScaleOf(net, options.colour)};
+    const Drawing drawing{net, options, page, cr, ScaleOf(net, options.colour), DiameterScale(net)};
     const std::vector<Contour> contours = GradeContourLines(net, page.plan);
     DrawTitle(drawing);
     DrawContours(drawing, contours);

@@ -9,14 +9,7 @@
 
 namespace pna {
 
-namespace {
-
-constexpr unsigned char kEsc = 27;
-constexpr int kCtrlModifier = 5;  // xterm's modifier parameter of Ctrl
-constexpr int kLargestCoordinate = 9999;
-
-// The numbers of a parameter run "1;5": empty or unreadable ones are 0.
-std::vector<int> Numbers(std::string_view text) {
+std::vector<int> ParameterNumbers(std::string_view text) {
     std::vector<int> numbers;
     for (;;) {
         const std::size_t end = std::min(text.find(';'), text.size());
@@ -27,6 +20,12 @@ std::vector<int> Numbers(std::string_view text) {
         text.remove_prefix(end + 1);
     }
 }
+
+namespace {
+
+constexpr unsigned char kEsc = 27;
+constexpr int kCtrlModifier = 5;  // xterm's modifier parameter of Ctrl
+constexpr int kLargestCoordinate = 9999;
 
 int Parameter(const std::vector<int>& numbers, std::size_t index, int fallback) {
     return index < numbers.size() && numbers[index] != 0 ? numbers[index] : fallback;
@@ -248,13 +247,13 @@ void KeyDecoder::Keep(unsigned char byte) {
 
 void KeyDecoder::FinishCsi(char final) {
     if (IsAnswer(parameters_, final)) {
-        if (answers_ != nullptr) answers_->Answer("\033[" + parameters_ + final);
+        if (answers_ != nullptr) answers_->ControlAnswer(parameters_, final);
         return;
     }
     if (parameters_.size() > MaxParameters) return;
     if (!parameters_.empty() && parameters_.front() == '<') {
         // SGR mouse report: CSI < button ; column ; row M (press) or m (release).
-        const std::vector<int> numbers = Numbers(std::string_view(parameters_).substr(1));
+        const std::vector<int> numbers = ParameterNumbers(std::string_view(parameters_).substr(1));
         if ((final != 'M' && final != 'm') || numbers.size() != 3) return;
         if (!IsFirstButton(numbers[0]) || !IsCoordinate(numbers[1]) || !IsCoordinate(numbers[2]))
             return;
@@ -262,7 +261,7 @@ void KeyDecoder::FinishCsi(char final) {
                           : InputEvent::MouseUp(numbers[2], numbers[1]));
         return;
     }
-    const std::vector<int> numbers = Numbers(parameters_);
+    const std::vector<int> numbers = ParameterNumbers(parameters_);
     const int modifier = Parameter(numbers, 1, 1);
     EmitKey(final == '~' ? TildeKey(Parameter(numbers, 0, 0), modifier)
                          : LetterKey(final, modifier));
@@ -285,7 +284,7 @@ void KeyDecoder::CommandEscape(unsigned char byte) {
         return;
     }
     state_ = State::Ground;
-    if (!overlong_ && answers_ != nullptr) answers_->Answer("\033_" + parameters_ + "\033\\");
+    if (!overlong_ && answers_ != nullptr) answers_->CommandAnswer(parameters_);
 }
 
 void KeyDecoder::Ss3(unsigned char byte) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/terminal.hpp"
 
@@ -21,14 +22,18 @@ int DecodeCharacter(uint32_t ch);
 // The key that followed an Esc at once: Alt+that key, or 0 when it is no Alt
 // combination (then Esc and the key count on their own).
 int DecodeAltFollower(uint32_t ch);
+// The numbers of a parameter run "1;5": empty or unreadable ones are 0.
+std::vector<int> ParameterNumbers(std::string_view text);
 
-// Where the terminal's answers go: the window size (CSI ... t), the device
-// attributes (CSI ? ... c) and application program commands (ESC _ ... ESC \),
-// each whole, from its ESC to its final byte.
+// Where the terminal's answers go, each whole and taken apart as read: a control
+// sequence ESC [ parameters final (the window size, final t; the device
+// attributes, parameters from ?, final c) or an application program command
+// ESC _ body ESC \.
 class AnswerSink {
   public:
     virtual ~AnswerSink() = default;
-    virtual void Answer(std::string_view sequence) = 0;
+    virtual void ControlAnswer(std::string_view parameters, char final) = 0;
+    virtual void CommandAnswer(std::string_view body) = 0;
 };
 
 class KeyDecoder {

@@ -1,6 +1,5 @@
 #include "toolkit/terminal_picture.hpp"
 
-#include <charconv>
 #include <vector>
 
 #include "graphics/picture_encoders.hpp"
@@ -8,7 +7,6 @@
 namespace pna {
 namespace {
 
-constexpr char kEsc = '\033';
 // A kitty query of a one-pixel image under an id of ours; a terminal with the
 // protocol answers "OK" under that id, any other ignores it.
 constexpr std::string_view kKittyQuery = "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\";
@@ -20,40 +18,6 @@ constexpr int kSixelAttribute = 4;
 // No terminal draws a text cell larger than this (in pixels).
 constexpr long long kLargestCellWidth = 64;
 constexpr long long kLargestCellHeight = 128;
-
-std::vector<int> Parameters(std::string_view text) {
-    std::vector<int> values;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(';', start);
-        if (end == std::string_view::npos) end = text.size();
-        int value = 0;
-        std::from_chars(text.data() + start, text.data() + end, value);
-        values.push_back(value);
-        start = end + 1;
-    }
-    return values;
-}
-
-// A control sequence "ESC [ parameters final": the answers to DA1 and CSI 14 t.
-void ReadControlSequence(std::string_view params, char final, QueryAnswer& answer) {
-    if (final == 'c' && !params.empty() && params.front() == '?') {
-        answer.complete = true;
-        for (int attribute : Parameters(params.substr(1)))
-            answer.sixel = answer.sixel || attribute == kSixelAttribute;
-    } else if (final == 't') {
-        const std::vector<int> values = Parameters(params);
-        if (values.size() == 3 && values[0] == 4) {
-            answer.pixelHeight = values[1];
-            answer.pixelWidth = values[2];
-        }
-    }
-}
-
-// An application program command "ESC _ G ... ESC \": the kitty answer.
-void ReadKittyAnswer(std::string_view body, QueryAnswer& answer) {
-    if (body.substr(0, 6) == "Gi=31;" && body.substr(6, 2) == "OK") answer.kitty = true;
-}
 
 // A pixel size a window of that many cells can have; cells not known bound nothing.
 bool Believable(const WindowPixels& size) {
@@ -71,26 +35,24 @@ std::string_view PictureQuery() {
     return query;
 }
 
-void ReadQueryAnswer(std::string_view bytes, QueryAnswer& answer) {
-    size_t i = 0;
-    while ((i = bytes.find(kEsc, i)) != std::string_view::npos && i + 1 < bytes.size()) {
-        const char kind = bytes[i + 1];
-        if (kind == '[') {
-            size_t end = i + 2;
-            while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e))
-                ++end;
-            if (end == bytes.size()) break;  // not all of it has come yet
-            ReadControlSequence(bytes.substr(i + 2, end - i - 2), bytes[end], answer);
-            i = end + 1;
-        } else if (kind == '_') {
-            const size_t end = bytes.find("\033\\", i + 2);
-            if (end == std::string_view::npos) break;
-            ReadKittyAnswer(bytes.substr(i + 2, end - i - 2), answer);
-            i = end + 2;
-        } else {
-            i += 1;
+// The answers to DA1 and CSI 14 t.
+void QueryAnswerReader::ControlAnswer(std::string_view parameters, char final) {
+    if (final == 'c' && !parameters.empty() && parameters.front() == '?') {
+        answer_.complete = true;
+        for (int attribute : ParameterNumbers(parameters.substr(1)))
+            answer_.sixel = answer_.sixel || attribute == kSixelAttribute;
+    } else if (final == 't') {
+        const std::vector<int> values = ParameterNumbers(parameters);
+        if (values.size() == 3 && values[0] == 4) {
+            answer_.pixelHeight = values[1];
+            answer_.pixelWidth = values[2];
         }
     }
+}
+
+// The kitty answer, "G..." under the query's id.
+void QueryAnswerReader::CommandAnswer(std::string_view body) {
+    if (body.substr(0, 6) == "Gi=31;" && body.substr(6, 2) == "OK") answer_.kitty = true;
 }
 
 void PictureAnswers::Asked(Clock::time_point when, std::chrono::milliseconds budget) {
@@ -98,7 +60,7 @@ void PictureAnswers::Asked(Clock::time_point when, std::chrono::milliseconds bud
 }
 
 std::chrono::milliseconds PictureAnswers::Left(Clock::time_point now) const {
-    if (answer_.complete || !deadline_ || now >= *deadline_) return {};
+    if (answer().complete || !deadline_ || now >= *deadline_) return {};
     // Rounded up: a wait of less than a millisecond is still one.
     return std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - now);
 }

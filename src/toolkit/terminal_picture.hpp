@@ -54,26 +54,33 @@ struct QueryAnswer {
 // answers in order, so its answer is the last.
 std::string_view PictureQuery();
 
-// Adds to `answer` what the terminal's answers in `bytes` say; other bytes are skipped.
-void ReadQueryAnswer(std::string_view bytes, QueryAnswer& answer);
+// What the terminal's answers to the query say, added up as the key decoder
+// hands them over; any other answer says nothing.
+class QueryAnswerReader : public AnswerSink {
+  public:
+    void ControlAnswer(std::string_view parameters, char final) override;
+    void CommandAnswer(std::string_view body) override;
+    const QueryAnswer& answer() const { return answer_; }
+
+  private:
+    QueryAnswer answer_;
+};
 
 // The answer to the query sent once, as the key decoder finds its parts among
 // the keys, whenever they come; waited for until a budget after the query.
-class PictureAnswers : public AnswerSink {
+class PictureAnswers : public QueryAnswerReader {
   public:
     using Clock = std::chrono::steady_clock;
 
     // The query went out at `when`; its answer is waited for up to `budget` after.
     void Asked(Clock::time_point when, std::chrono::milliseconds budget);
-    void Answer(std::string_view sequence) override { ReadQueryAnswer(sequence, answer_); }
     // How much longer to wait for the answer at `now`: nothing once it is
     // complete, when no query was sent or when the budget is spent.
     std::chrono::milliseconds Left(Clock::time_point now) const;
     // What the pictures go by: the answer once complete, else no pictures.
-    QueryAnswer Known() const { return answer_.complete ? answer_ : QueryAnswer{}; }
+    QueryAnswer Known() const { return answer().complete ? answer() : QueryAnswer{}; }
 
   private:
-    QueryAnswer answer_;
     std::optional<Clock::time_point> deadline_;
 };
 

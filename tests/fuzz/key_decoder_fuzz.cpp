@@ -22,17 +22,17 @@ bool KnownKey(int key) {
            pna::IsAltKey(key);
 }
 
-// The longest answer: its parameters or body, and ESC [ and the final byte or
-// ESC _ and ESC \ around them.
-constexpr std::size_t kLongestAnswer = pna::KeyDecoder::MaxAnswer + 4;
-
+// No answer is longer than the longest kept; a control sequence is one of the
+// two that answer a query, and a command's body ends at its first Esc.
 class CheckedAnswers : public pna::AnswerSink {
   public:
-    void Answer(std::string_view sequence) override {
-        Require(sequence.size() <= kLongestAnswer);
-        const bool control = sequence.substr(0, 2) == "\033[";
-        const bool command = sequence.substr(0, 2) == "\033_";
-        Require(control || (command && sequence.substr(sequence.size() - 2) == "\033\\"));
+    void ControlAnswer(std::string_view parameters, char final) override {
+        Require(parameters.size() <= pna::KeyDecoder::MaxAnswer);
+        Require(final == 't' || final == 'c');
+    }
+    void CommandAnswer(std::string_view body) override {
+        Require(body.size() <= pna::KeyDecoder::MaxAnswer);
+        Require(body.find('\033') == std::string_view::npos);
     }
 };
 

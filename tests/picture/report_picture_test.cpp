@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hydraulics/hardy_cross.hpp"
+#include "hydraulics/scripted_analysis.hpp"
 #include "model/run_time_error.hpp"
 #include "picture/picture_layout.hpp"
 #include "picture/picture_names.hpp"
@@ -19,18 +20,12 @@ namespace pna {
 namespace {
 
 using testing::ReadDesign;
+using testing::ScriptedAnalysis;
 using testing::TestDataPath;
-
-class Quiet : public AnalysisObserver, public FindingAnswerer {
-  public:
-    Answer Respond(const Finding&) override { return Answer::Closed; }
-    void EditPipe(int) override {}
-    void EditLoop(int) override {}
-};
 
 Network Solved(const std::string& name) {
     Network net = ReadDesign(TestDataPath(name));
-    Quiet quiet;
+    ScriptedAnalysis quiet;
     EXPECT_TRUE(HardyCross(net, quiet, quiet).Converged());
     return net;
 }

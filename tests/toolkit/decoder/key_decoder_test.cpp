@@ -114,10 +114,16 @@ TEST(KeyDecoderBytes, SequencesOfATerminal) {
         EXPECT_EQ(Decoded(c.bytes), c.events) << ::testing::PrintToString(std::string(c.bytes));
 }
 
-// The terminal's answers to a query, kept whole for their sink and never keys.
+// The terminal's answers to a query, kept whole (put together again from their
+// parts) for their sink and never keys.
 class KeptAnswers : public AnswerSink {
   public:
-    void Answer(std::string_view sequence) override { kept.emplace_back(sequence); }
+    void ControlAnswer(std::string_view parameters, char final) override {
+        kept.push_back("\x1b[" + std::string(parameters) + final);
+    }
+    void CommandAnswer(std::string_view body) override {
+        kept.push_back("\x1b_" + std::string(body) + "\x1b\\");
+    }
     std::vector<std::string> kept;
 };
 

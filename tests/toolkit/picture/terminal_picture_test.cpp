@@ -19,10 +19,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What the answers in the bytes say, as the key decoder hands them over.
 QueryAnswer Answered(std::string_view bytes) {
-    QueryAnswer answer;
-    ReadQueryAnswer(bytes, answer);
-    return answer;
+    QueryAnswerReader reader;
+    KeyDecoder decoder(&reader);
+    for (const char byte : bytes)
+        decoder.Byte(static_cast<unsigned char>(byte));
+    return reader.answer();
 }
 
 TEST(TerminalPicture, TheAnswersSayWhatTheTerminalCanShow) {
@@ -147,7 +150,7 @@ TEST(TerminalPicture, TheAnswerIsTakenFromAmongTheKeysAndWaitedForUntilItsBudget
 
     PictureAnswers partial;
     partial.Asked(asked, 500ms);
-    partial.Answer("\033_Gi=31;OK\033\\");
+    partial.CommandAnswer("Gi=31;OK");
     EXPECT_EQ(partial.Left(asked + 499ms), 1ms);
     EXPECT_EQ(partial.Left(asked + 500ms), 0ms);
     EXPECT_FALSE(partial.Known().kitty);  // not complete by then: no pictures
