@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "interop/flow_units.hpp"
@@ -194,10 +195,9 @@ void ReadOption(const InpLine& line, Reading& r) {
     const std::string key = Upper(line.Word(0));
     if (key == "UNITS") {
         line.Need(2);
-        if (!FindFlowUnit(line.Word(1)))
-            line.Refuse(Quoted(line.Word(1)).append(" is no flow unit"));
-        r.model.flowUnits = Upper(line.Word(1));
-        r.model.flowUnitsPlace = line.Place();
+        const std::optional<FlowUnit> unit = FindFlowUnit(line.Word(1));
+        if (!unit) line.Refuse(Quoted(line.Word(1)).append(" is no flow unit"));
+        r.model.flowUnit = *unit;
     } else if (key == "HEADLOSS") {
         line.Need(2);
         if (Upper(line.Word(1)) != "H-W")
