@@ -1,7 +1,6 @@
 #include "batch/batch_run.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "designfile/design_file.hpp"
 #include "designfile/whole_file.hpp"
 #include "format/format_by_template.hpp"
+#include "format/letter_case.hpp"
 #include "format/run_time_error_message.hpp"
 #include "format/shown_name.hpp"
 #include "interop/import_refusal.hpp"
@@ -82,10 +82,7 @@ std::string ToleranceText(float tolerance) {
 }
 
 bool IsModelFile(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".inp";
+    return UpperCase(std::filesystem::path(path).extension().string()) == ".INP";
 }
 
 // The design of the file: a design file retrieved, an EPANET model imported (what

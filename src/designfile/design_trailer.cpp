@@ -60,8 +60,8 @@ void WriteIds(std::string_view key, const Table& ids, int count, TrailerLines& l
         if (!ids[i].empty()) lines.Line(key, std::to_string(i) + " " + ids[i]);
 }
 
-void WriteLengths(const Network& net, TrailerLines& lines) {
-    if (net.pipeLengths == PipeLengths::AsEntered) lines.Line("lengths", kAsEntered);
+void WriteLengths(std::string_view key, const Network& net, TrailerLines& lines) {
+    if (net.pipeLengths == PipeLengths::AsEntered) lines.Line(key, kAsEntered);
 }
 void ReadLengths(std::string_view value, Network& net) {
     if (value == kAsEntered)
@@ -72,16 +72,16 @@ void ReadLengths(std::string_view value, Network& net) {
         Unreadable();
 }
 
-void WriteNodeIds(const Network& net, TrailerLines& lines) {
-    WriteIds("node-id", net.ids.nodes, net.nodeCount, lines);
+void WriteNodeIds(std::string_view key, const Network& net, TrailerLines& lines) {
+    WriteIds(key, net.ids.nodes, net.nodeCount, lines);
 }
 void ReadNodeId(std::string_view value, Network& net) {
     const auto [node, id] = NumberedId(value, net.nodeCount);
     net.ids.nodes[node] = id;
 }
 
-void WritePipeIds(const Network& net, TrailerLines& lines) {
-    WriteIds("pipe-id", net.ids.pipes, net.pipeCount, lines);
+void WritePipeIds(std::string_view key, const Network& net, TrailerLines& lines) {
+    WriteIds(key, net.ids.pipes, net.pipeCount, lines);
 }
 void ReadPipeId(std::string_view value, Network& net) {
     const auto [pipe, id] = NumberedId(value, net.pipeCount);
@@ -102,32 +102,23 @@ void ReadLimit(std::string_view value, Network& net) {
     net.limits.*Limit = RealFromToken(value);
 }
 
-void WriteMinPressureHead(const Network& net, TrailerLines& lines) {
-    WriteLimit<&DesignLimits::minPressureHead>("min-pressure-head", net, lines);
-}
-void WriteMaxPressureHead(const Network& net, TrailerLines& lines) {
-    WriteLimit<&DesignLimits::maxPressureHead>("max-pressure-head", net, lines);
-}
-void WriteMaxVelocity(const Network& net, TrailerLines& lines) {
-    WriteLimit<&DesignLimits::maxVelocity>("max-velocity", net, lines);
-}
-
-// Every key of the trailer: the lines it writes (none for a default) and how one
-// of them is read. A new setting is one entry here.
+// Every key of the trailer: the lines it writes under the key (none for a
+// default) and how one of them is read. A new setting is one entry here.
 struct TrailerKey {
     std::string_view key;
-    void (*write)(const Network&, TrailerLines&);
+    void (*write)(std::string_view key, const Network&, TrailerLines&);
     void (*read)(std::string_view value, Network&);
 };
 constexpr std::array kTrailerKeys{
     TrailerKey{"lengths", WriteLengths, ReadLengths},
     TrailerKey{"node-id", WriteNodeIds, ReadNodeId},
     TrailerKey{"pipe-id", WritePipeIds, ReadPipeId},
-    TrailerKey{"min-pressure-head", WriteMinPressureHead,
+    TrailerKey{"min-pressure-head", WriteLimit<&DesignLimits::minPressureHead>,
                ReadLimit<&DesignLimits::minPressureHead>},
-    TrailerKey{"max-pressure-head", WriteMaxPressureHead,
+    TrailerKey{"max-pressure-head", WriteLimit<&DesignLimits::maxPressureHead>,
                ReadLimit<&DesignLimits::maxPressureHead>},
-    TrailerKey{"max-velocity", WriteMaxVelocity, ReadLimit<&DesignLimits::maxVelocity>},
+    TrailerKey{"max-velocity", WriteLimit<&DesignLimits::maxVelocity>,
+               ReadLimit<&DesignLimits::maxVelocity>},
 };
 
 // One line at a time, CR LF or LF.
@@ -167,7 +158,7 @@ void ReadKeyLine(std::string_view line, Network& net) {
 std::string DesignTrailerText(const Network& net) {
     TrailerLines lines;
     for (const TrailerKey& key : kTrailerKeys)
-        key.write(net, lines);
+        key.write(key.key, net, lines);
     if (lines.Text().empty()) return {};
     return std::string(kMarker) + " " + std::to_string(kVersion) + "\r\n" + lines.Text() +
            std::string(kEndLine) + "\r\n";

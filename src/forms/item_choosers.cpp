@@ -1,9 +1,7 @@
 #include "forms/item_choosers.hpp"
 
 #include <string>
-#include <vector>
 
-#include "format/number_text.hpp"
 #include "forms/item_form.hpp"
 #include "forms/loop_form.hpp"
 #include "forms/node_form.hpp"
@@ -15,11 +13,7 @@ namespace {
 
 void ChooseItemToEdit(App& app, int count, const std::string& entryWord, std::string_view title,
                       void (*editItem)(App&, int)) {
-    if (NoInitialInformation(app, count)) return;
-    std::vector<std::string> list;
-    for (int i = 1; i <= count; ++i)
-        list.push_back(entryWord + NumberText(static_cast<int16_t>(i)));
-    const int chosen = ChooseFromPages(app, count, list, title);
+    const int chosen = ChooseNumberedItem(app, count, entryWord, title);
     if (chosen != 0) editItem(app, chosen);
 }
 

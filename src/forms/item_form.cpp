@@ -1,5 +1,9 @@
 #include "forms/item_form.hpp"
 
+#include <string>
+#include <vector>
+
+#include "format/number_text.hpp"
 #include "ui/main_screen.hpp"
 
 namespace pna {
@@ -25,6 +29,14 @@ bool NoInitialInformation(App& app, int count) {
          "and input this data.",
          kMessageFrame});
     return true;
+}
+
+int ChooseNumberedItem(App& app, int count, const std::string& entryWord, std::string_view title) {
+    if (NoInitialInformation(app, count)) return 0;
+    std::vector<std::string> list;
+    for (int i = 1; i <= count; ++i)
+        list.push_back(entryWord + NumberText(static_cast<int16_t>(i)));
+    return ChooseFromPages(app, count, list, title);
 }
 
 }  // namespace pna

@@ -23,6 +23,10 @@ bool RunItemForm(App& app, FormRecord& form);
 // count is 0.
 bool NoInitialInformation(App& app, int count);
 
+// The number picked from the paged list of entryWord + 1 ... count (title above
+// it); 0 when none is, or, after NoInitialInformation's alert, when count is 0.
+int ChooseNumberedItem(App& app, int count, const std::string& entryWord, std::string_view title);
+
 // A slot read back into a number of its kind; a field left as it opened keeps
 // the number whole.
 inline void ReadSlot(std::string_view slot, int16_t& number) {

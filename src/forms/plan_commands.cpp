@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "format/number_text.hpp"
 #include "forms/item_form.hpp"
 #include "interop/import_refusal.hpp"
 #include "interop/plan_loops.hpp"
@@ -38,14 +37,6 @@ void ChangeThePlan(App& app, const std::string& done, Change change) {
                       done.empty() ? kMessageFrame : kTallMessageFrame});
 }
 
-int ChooseItem(App& app, int count, const std::string& entryWord, std::string_view title) {
-    if (NoInitialInformation(app, count)) return 0;
-    std::vector<std::string> list;
-    for (int i = 1; i <= count; ++i)
-        list.push_back(entryWord + NumberText(static_cast<int16_t>(i)));
-    return ChooseFromPages(app, count, list, title);
-}
-
 // The pipes' names, a few to an alert line.
 std::string PipeLines(const Network& net, const std::vector<int>& pipes) {
     std::string lines;
@@ -74,14 +65,16 @@ void FindLoopsCommand(App& app) {
 }
 
 void RemovePipeCommand(App& app) {
-    const int pipe = ChooseItem(app, app.net.pipeCount, "Pipe Number ", "Enter Pipe to Remove");
+    const int pipe =
+        ChooseNumberedItem(app, app.net.pipeCount, "Pipe Number ", "Enter Pipe to Remove");
     if (pipe == 0) return;
     ChangeThePlan(app, PipeName(app.net, pipe) + " removed, the pipes after it renumbered.|",
                   [pipe](Network& net) { RemovePipe(net, pipe); });
 }
 
 void RemoveNodeCommand(App& app) {
-    const int node = ChooseItem(app, app.net.nodeCount, "Node Number ", "Enter Node to Remove");
+    const int node =
+        ChooseNumberedItem(app, app.net.nodeCount, "Node Number ", "Enter Node to Remove");
     // Node 1 is refused by the removal itself, before any question.
     if (node == 0 || (node != 1 && !RemoveWithPipes(app, node))) return;
     ChangeThePlan(app, NodeName(app.net, node) + " removed, the items after it renumbered.|",

@@ -1,8 +1,9 @@
 #include "interop/flow_units.hpp"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+#include <string>
+
+#include "format/letter_case.hpp"
 
 namespace pna {
 namespace {
@@ -21,17 +22,12 @@ constexpr std::array kFlowUnits{
     FlowUnit{"CMS", true, 1.0},
 };
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == y;
-           });
-}
-
 }  // namespace
 
 std::optional<FlowUnit> FindFlowUnit(std::string_view name) {
+    const std::string upper = UpperCase(name);
     for (const FlowUnit& unit : kFlowUnits)
-        if (SameLetters(name, unit.name)) return unit;
+        if (upper == unit.name) return unit;
     return std::nullopt;
 }
 

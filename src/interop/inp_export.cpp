@@ -23,13 +23,12 @@ std::string Number(double value) {
     return std::string(digits.data(), end);
 }
 
-std::string NodeId(const Network& net, int node) {
-    const std::string& id = net.ids.nodes[node];
-    return id.empty() ? std::to_string(node) : id;
+// An item's kept ID, else its number.
+std::string IdOrNumber(const std::string& id, int number) {
+    return id.empty() ? std::to_string(number) : id;
 }
-std::string PipeId(const Network& net, int pipe) {
-    const std::string& id = net.ids.pipes[pipe];
-    return id.empty() ? std::to_string(pipe) : id;
+std::string NodeId(const Network& net, int node) {
+    return IdOrNumber(net.ids.nodes[node], node);
 }
 
 // Takes the first pipe left without a length, for the refusal.
@@ -92,9 +91,9 @@ std::string InpText(const Network& original) {
     out.Line(";ID", "Node1", "Node2", "Length", "Diameter", "Roughness", "MinorLoss", "Status");
     for (int p = 1; p <= net.pipeCount; ++p) {
         const Pipe& pipe = net.pipes[p];
-        out.Line(PipeId(net, p), NodeId(net, pipe.fromNode), NodeId(net, pipe.toNode),
-                 Number(pipe.length), Number(pipe.diameter * diameterScale), Number(pipe.hwC), "0",
-                 "Open");
+        out.Line(IdOrNumber(net.ids.pipes[p], p), NodeId(net, pipe.fromNode),
+                 NodeId(net, pipe.toNode), Number(pipe.length),
+                 Number(pipe.diameter * diameterScale), Number(pipe.hwC), "0", "Open");
     }
     out.Section("[COORDINATES]");
     out.Line(";Node", "X-Coord", "Y-Coord");

@@ -33,7 +33,6 @@ void TakeNodes(const InpModel& model, const std::string& file, Network& net, Nod
     if (model.reservoirs.empty())
         throw ImportRefusal(ShownName(file) +
                             ": no reservoir: PNA's network needs one supply of known head.");
-    const FlowUnit unit = *FindFlowUnit(model.flowUnits);
     const InpReservoir& reservoir = model.reservoirs.front();
     const int nodes = 1 + static_cast<int>(model.junctions.size());
     if (nodes > MaxNodes)
@@ -51,7 +50,7 @@ void TakeNodes(const InpModel& model, const std::string& file, Network& net, Nod
         Node& node = net.nodes[k];
         node = Node{};
         node.elevation = Stored(junction.elevation);
-        node.inflow = Stored(-junction.demand * model.demandMultiplier / unit.perPnaUnit);
+        node.inflow = Stored(-junction.demand * model.demandMultiplier / model.flowUnit.perPnaUnit);
         supplied -= node.inflow;
         net.ids.nodes[k] = junction.place.item;
     }
@@ -69,7 +68,7 @@ void TakePipes(const InpModel& model, const std::string& file, const NodeNumbers
     if (model.pipes.size() > static_cast<std::size_t>(MaxPipes))
         throw RefusalAt(file, model.pipes[MaxPipes].place,
                         "more than the " + std::to_string(MaxPipes) + " pipes a design holds");
-    const bool metric = FindFlowUnit(model.flowUnits)->metric;
+    const bool metric = model.flowUnit.metric;
     net.pipeCount = static_cast<int16_t>(model.pipes.size());
     for (int p = 1; p <= net.pipeCount; ++p) {
         const InpPipe& from = model.pipes[static_cast<std::size_t>(p - 1)];
@@ -118,7 +117,7 @@ ImportedDesign ImportInp(std::string_view text, const std::string& fileName) {
     const InpModel model = ReadInpModel(text, fileName);
     ImportedDesign design;
     Network& net = design.net;
-    SetUnitSystem(net, FindFlowUnit(model.flowUnits)->metric ? "Metric" : "English");
+    SetUnitSystem(net, model.flowUnit.metric ? "Metric" : "English");
     ResetUnitConstants(net);
     net.pipeLengths = PipeLengths::AsEntered;
     NodeNumbers numbers;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "interop/flow_units.hpp"
+
 namespace pna {
 
 // Where an item stands in the file, for the words of a refusal.
@@ -39,8 +41,7 @@ struct InpModel {
     std::vector<InpReservoir> reservoirs;
     std::vector<InpPipe> pipes;
     std::map<std::string, std::pair<double, double>> coordinates;
-    std::string flowUnits = "GPM";
-    InpPlace flowUnitsPlace;  // where UNITS was given
+    FlowUnit flowUnit = DefaultFlowUnit();
     double demandMultiplier = 1;
     std::vector<std::string> readOver;     // sections whose lines PNA has no use for
     std::vector<std::string> minorLosses;  // IDs of the pipes whose minor loss is read over

@@ -6,20 +6,15 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
+#include "format/letter_case.hpp"
 #include "interop/flow_units.hpp"
 #include "interop/import_refusal.hpp"
 
 namespace pna {
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
 
 // "word" in quotes, built by appends (g++ 12 warns falsely on a literal + string).
 std::string Quoted(std::string_view word) {
@@ -125,7 +120,7 @@ void RefuseValve(const InpLine& line, Reading&) {
 
 // Status words a pipe may carry; only an open pipe is a pipe PNA can hold.
 void PipeStatus(const InpLine& line, std::string_view word) {
-    const std::string status = Upper(word);
+    const std::string status = UpperCase(word);
     if (status == "CV") line.Refuse("a check-valve pipe: PNA's pipes carry flow both ways");
     if (status == "CLOSED") line.Refuse("a closed pipe: PNA's pipes are open");
     if (status != "OPEN") line.Refuse(Quoted(word).append(" is no pipe status"));
@@ -191,19 +186,18 @@ void ReadCoordinate(const InpLine& line, Reading& r) {
 // The options PNA uses: UNITS, HEADLOSS, DEMAND MULTIPLIER; the others are EPANET's
 // own solver's and the simulation's.
 void ReadOption(const InpLine& line, Reading& r) {
-    const std::string key = Upper(line.Word(0));
+    const std::string key = UpperCase(line.Word(0));
     if (key == "UNITS") {
         line.Need(2);
-        if (!FindFlowUnit(line.Word(1)))
-            line.Refuse(Quoted(line.Word(1)).append(" is no flow unit"));
-        r.model.flowUnits = Upper(line.Word(1));
-        r.model.flowUnitsPlace = line.Place();
+        const std::optional<FlowUnit> unit = FindFlowUnit(line.Word(1));
+        if (!unit) line.Refuse(Quoted(line.Word(1)).append(" is no flow unit"));
+        r.model.flowUnit = *unit;
     } else if (key == "HEADLOSS") {
         line.Need(2);
-        if (Upper(line.Word(1)) != "H-W")
+        if (UpperCase(line.Word(1)) != "H-W")
             line.Refuse("head losses by " + std::string(line.Word(1)) +
                         ": PNA uses Hazen-Williams (H-W)");
-    } else if (key == "DEMAND" && line.Size() >= 3 && Upper(line.Word(1)) == "MULTIPLIER") {
+    } else if (key == "DEMAND" && line.Size() >= 3 && UpperCase(line.Word(1)) == "MULTIPLIER") {
         r.model.demandMultiplier = line.Number(2);
     }
 }
@@ -246,7 +240,7 @@ std::string SectionName(std::string_view line) {
         name.remove_suffix(1);
     while (!name.empty() && IsBlank(name.front()))
         name.remove_prefix(1);
-    return Upper(name);
+    return UpperCase(name);
 }
 
 }  // namespace

@@ -306,12 +306,6 @@ TEST(BatchRun, ThePlotGoesBesideTheReportsAndAPlanWithoutHeightHasNoneAndNoRepor
     EXPECT_EQ(flat.Names(), std::vector<std::string>{"level.pna"});
 }
 
-}  // namespace
-}  // namespace pna
-
-namespace pna {
-namespace {
-
 BatchOptions Sizing(const TempDir& out, float minPressure,
                     const std::string& design = ExamplePath("two_loop")) {
     BatchOptions options = Options(design, out);

@@ -6,17 +6,8 @@ set -u
 PNA_BIN=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/tmux_driver.sh"
-use_work_dir "$SOURCE_DIR/data/networks/two_loop.inp"
-
-start_pna
-dismiss_about_box
-
-import_model two_loop.inp
-wait_for "Node 1 is reservoir 1"
-wait_for "Read over: [TAGS]"
-send Enter
-wait_gone "Node 1 is reservoir"
-wait_for "$MAIN_MENU_BAR"
+start_with_imported_model "$SOURCE_DIR/data/networks/two_loop.inp" \
+    "Node 1 is reservoir 1" "Read over: [TAGS]"
 
 pick_item M-i "G. Find Loops From Plan" g
 wait_for "2 loops found from the plan"

@@ -5,16 +5,7 @@ set -u
 PNA_BIN=$1
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 . "$(dirname "$0")/tmux_driver.sh"
-use_work_dir "$SOURCE_DIR/data/networks/two_loop.inp"
-
-start_pna
-dismiss_about_box
-
-import_model two_loop.inp
-wait_for "Node 1 is reservoir 1"
-send Enter
-wait_gone "Node 1 is reservoir"
-wait_for "$MAIN_MENU_BAR"
+start_with_imported_model "$SOURCE_DIR/data/networks/two_loop.inp" "Node 1 is reservoir 1"
 
 # Pipe 8, the last of the list, joins nodes 5 and 7.
 pick_item M-i "H. Remove Pipe" h

@@ -180,3 +180,20 @@ import_model() {
     send Enter
     wait_for "Node 1 is reservoir"
 }
+
+# A working directory holding the EPANET model at PATH, pna started in it and
+# the model imported; the import's notice closed once each TEXT is seen in it.
+start_with_imported_model() {
+    local model=$1 text
+    shift
+    use_work_dir "$model"
+    start_pna
+    dismiss_about_box
+    import_model "$(basename "$model")"
+    for text in "$@"; do
+        wait_for "$text"
+    done
+    send Enter
+    wait_gone "Node 1 is reservoir"
+    wait_for "$MAIN_MENU_BAR"
+}
