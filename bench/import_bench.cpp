@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "designfile/whole_file.hpp"
 #include "interop/inp_export.hpp"
 #include "interop/inp_import.hpp"
 #include "interop/plan_loops.hpp"
@@ -41,12 +40,8 @@ void LoopsAndFlowsOfGrid(benchmark::State& state) {
 BENCHMARK(LoopsAndFlowsOfGrid)->Unit(benchmark::kMicrosecond);
 
 const std::string& HanoiModel() {
-    static const std::string text = [] {
-        std::ifstream file(PNA_NETWORKS_DIR "/hanoi.inp");
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }();
+    static const std::string text =
+        pna::ReadWholeFile(pna::testing::DataPath("networks/hanoi.inp"));
     return text;
 }
 

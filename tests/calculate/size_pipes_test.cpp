@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,15 +14,12 @@
 namespace pna {
 namespace {
 
-std::string DataFile(const std::string& name) {
-    return std::string(std::getenv("PNA_DATA_DIR")) + "/" + name;
-}
-
 class SizePipesTest : public AppTest {
   protected:
     SizePipesTest() {
-        std::filesystem::copy_file(DataFile("catalogues/two_loop.csv"), dir / "two_loop.csv");
-        app.net = testing::ReadDesign(DataFile("examples/two_loop.pna"));
+        std::filesystem::copy_file(testing::DataPath("catalogues/two_loop.csv"),
+                                   dir / "two_loop.csv");
+        app.net = testing::ReadDesign(testing::DataPath("examples/two_loop.pna"));
     }
 
     // The catalogue chosen, the form filled in; evaluations enough that the

@@ -1,19 +1,12 @@
 #pragma once
 // The shipped designs and networks the interop tests read.
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "support/design_reader.hpp"
 
 namespace pna::testing {
-
-// data/<name>, beside the examples.
-inline std::string DataPath(const std::string& name) {
-    const char* dir = std::getenv("PNA_DATA_DIR");
-    return std::string(dir ? dir : "data") + "/" + name;
-}
 
 // Every example design and the 50-loop, 200-pipe grid.
 inline std::vector<std::string> ExampleDesigns() {

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
+#include "designfile/whole_file.hpp"
 #include "hydraulics/small_networks.hpp"
 #include "interop/inp_import.hpp"
 #include "interop/inp_reader.hpp"
@@ -60,16 +59,9 @@ bool PipesCross(const Network& net, int p, int q) {
            (s3 == 0 && Within(a1, a2, b1)) || (s4 == 0 && Within(a1, a2, b2));
 }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(PlanLayout, HanoiWithoutCoordinatesIsDrawnWithoutCrossingsAndKeepsItsLengths) {
     const std::string path = testing::DataPath("networks/hanoi.inp");
-    const InpModel model = ReadInpModel(FileText(path), path);
+    const InpModel model = ReadInpModel(ReadWholeFile(path), path);
     const Network net = ImportInpFile(path).net;
     ASSERT_EQ(net.pipeCount, static_cast<int>(model.pipes.size()));
     std::vector<std::pair<float, float>> places;

@@ -2,7 +2,6 @@
 // The sizing benchmarks shipped in data/: the two-loop network and its
 // catalogue, as a retrieve reads them, and the problem they make.
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,10 +10,6 @@
 #include "support/design_reader.hpp"
 
 namespace pna::testing {
-
-inline std::string DataPath(const std::string& name) {
-    return std::string(std::getenv("PNA_DATA_DIR")) + "/" + name;
-}
 
 inline Network TwoLoopNetwork() {
     return ReadDesign(DataPath("examples/two_loop.pna"));

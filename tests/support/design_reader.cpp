@@ -16,4 +16,8 @@ std::string TestDataPath(const std::string& name) {
     return std::string(PNA_TEST_DATA_DIR) + "/" + name;
 }
 
+std::string DataPath(const std::string& name) {
+    return std::string(PNA_SHIPPED_DATA_DIR) + "/" + name;
+}
+
 }  // namespace pna::testing

@@ -12,5 +12,7 @@ Network ReadDesign(const std::string& path);
 
 // tests/data/<name>
 std::string TestDataPath(const std::string& name);
+// data/<name>: the examples, networks and catalogues the program ships.
+std::string DataPath(const std::string& name);
 
 }  // namespace pna::testing
