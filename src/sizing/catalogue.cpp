@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "designfile/whole_file.hpp"
+#include "model/run_time_error.hpp"
+
 namespace pna {
 namespace {
+
+// Far beyond any catalogue of commercial sizes.
+constexpr std::size_t kLargestCatalogue = 1 << 20;
 
 struct UnitFactor {
     std::string_view unit;
@@ -102,11 +107,16 @@ Catalogue ParseCatalogue(std::string_view text) {
     return sizes;
 }
 
+// The whole-file reader refuses what is no regular file (a FIFO would wait
+// for a writer for ever) and a file past any catalogue's size.
 Catalogue LoadCatalogue(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (!(file && text << file.rdbuf())) throw CatalogueError(0, "cannot read " + path);
-    return ParseCatalogue(text.str());
+    std::string text;
+    try {
+        text = ReadWholeFile(path, kLargestCatalogue);
+    } catch (const RunTimeError&) {
+        throw CatalogueError(0, "cannot read " + path);
+    }
+    return ParseCatalogue(text);
 }
 
 }  // namespace pna

@@ -1,8 +1,10 @@
 #include "sizing/catalogue.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "sizing/benchmark_networks.hpp"
+#include "support/temp_dir.hpp"
 
 namespace pna {
 namespace {
@@ -70,6 +72,11 @@ TEST(Catalogue, ShippedBenchmarkCataloguesAreThePublishedOnes) {
 
 TEST(Catalogue, AFileThatCannotBeReadIsACatalogueError) {
     EXPECT_THROW(LoadCatalogue(testing::DataPath("catalogues/no_such.csv")), CatalogueError);
+    // A FIFO with no writer is refused at once, not waited on.
+    const TempDir dir;
+    const std::string fifo = dir / "sizes.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(LoadCatalogue(fifo), CatalogueError);
 }
 
 }  // namespace
