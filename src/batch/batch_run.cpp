@@ -99,18 +99,23 @@ Network ReadDesign(const std::string& path, std::ostream& notes, const std::stri
     }
 }
 
-// --save and --export: the design as read (or as sized), written whole or not at all.
-void WriteDesignCopies(const Network& net, const BatchOptions& options) {
+// One copy of the design, when its option is given; a failure names its file.
+template <typename Write>
+void WriteDesignCopy(const std::string& path, Write write) {
+    if (path.empty()) return;
     try {
-        if (!options.save.empty()) SaveDesignFile(options.save, net);
-        if (!options.exportAs.empty()) ExportInpFile(options.exportAs, net);
+        write(path);
     } catch (const RunTimeError& error) {
-        throw BatchFailure("cannot write " +
-                           EscapedName(options.save.empty() ? options.exportAs : options.save) +
-                           Because(error));
+        throw BatchFailure("cannot write " + EscapedName(path) + Because(error));
     } catch (const ImportRefusal& refusal) {
         throw BatchFailure(refusal.what());
     }
+}
+
+// --save and --export: the design as read (or as sized), written whole or not at all.
+void WriteDesignCopies(const Network& net, const BatchOptions& options) {
+    WriteDesignCopy(options.save, [&](const std::string& path) { SaveDesignFile(path, net); });
+    WriteDesignCopy(options.exportAs, [&](const std::string& path) { ExportInpFile(path, net); });
 }
 
 }  // namespace

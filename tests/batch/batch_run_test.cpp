@@ -277,6 +277,19 @@ TEST(BatchRun, ADesignCopyThatCannotBeWrittenIsNamedEscaped) {
     EXPECT_EQ(out.Names(), std::vector<std::string>{});
 }
 
+TEST(BatchRun, AnExportThatCannotBeWrittenIsNamedAfterASaveThatWas) {
+    TempDir out;
+    BatchOptions options = Options(ExamplePath("jeppson_2loop"), out);
+    options.save = out / "copy.pna";
+    options.exportAs = out / "no such/copy.inp";
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_NE(got.diagnostics.find(": cannot write " + out / "no such/copy.inp ("),
+              std::string::npos)
+        << got.diagnostics;
+    EXPECT_EQ(got.diagnostics.find("copy.pna"), std::string::npos) << got.diagnostics;
+}
+
 TEST(BatchRun, ThePlotGoesBesideTheReportsAndAPlanWithoutHeightHasNoneAndNoReports) {
     TempDir out;
     BatchOptions options = Options(ExamplePath("jeppson_3loop"), out);
