@@ -1,24 +1,16 @@
 #include "picture/picture_names.hpp"
 
-#include <cctype>
 #include <string>
 #include <utility>
 
+#include "format/letter_case.hpp"
+
 namespace pna {
-namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 bool PictureFormatOf(const std::string& fileName, PictureFormat& format) {
-    const std::string name = Lower(fileName);
+    const std::string name = UpperCase(fileName);
     const std::pair<const char*, PictureFormat> endings[] = {
-        {".svg", PictureFormat::Svg}, {".pdf", PictureFormat::Pdf}, {".png", PictureFormat::Png}};
+        {".SVG", PictureFormat::Svg}, {".PDF", PictureFormat::Pdf}, {".PNG", PictureFormat::Png}};
     for (const auto& [ending, kind] : endings) {
         if (name.size() > 4 && name.ends_with(ending)) {
             format = kind;
