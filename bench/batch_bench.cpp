@@ -12,11 +12,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +22,7 @@
 #include "batch/report_files.hpp"
 #include "batch/unattended_analysis.hpp"
 #include "designfile/whole_file.hpp"
+#include "median_micros.hpp"
 
 extern char** environ;
 
@@ -32,19 +30,6 @@ namespace {
 
 constexpr int kWarmUps = 20;
 constexpr int kRuns = 200;
-
-double MedianMicros(const std::function<void()>& run) {
-    std::vector<double> micros;
-    for (int i = 0; i < kWarmUps + kRuns; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto stop = std::chrono::steady_clock::now();
-        if (i >= kWarmUps)
-            micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-    }
-    std::nth_element(micros.begin(), micros.begin() + kRuns / 2, micros.end());
-    return micros[kRuns / 2];
-}
 
 // One whole process; false when it did not exit with 0.
 bool RunProcess(const std::vector<std::string>& args) {
@@ -70,30 +55,31 @@ int Bench(const std::string& pna, const std::string& design, const std::string& 
     options.design = design;
     options.outputDirectory = out;
     bool ok = true;
-    const double process = MedianMicros([&] {
+    const double process = pna::bench::MedianMicros(kWarmUps, kRuns, [&] {
         ok = RunProcess({pna, "--batch", design, "-o", out}) && ok;
     });
     int fresh = 0;
-    const double newDirectory = MedianMicros([&] {
+    const double newDirectory = pna::bench::MedianMicros(kWarmUps, kRuns, [&] {
         const std::string dir = out + "/" + std::to_string(++fresh);
         ok = RunProcess({pna, "--batch", design, "-o", dir}) && ok;
     });
-    const double batch = MedianMicros([&] {
+    const double batch = pna::bench::MedianMicros(kWarmUps, kRuns, [&] {
         std::ostringstream ignored;
         ok = pna::RunBatch(options, ignored, ignored) == 0 && ok;
     });
-    const double read = MedianMicros([&] { pna::RetrievedDesign(design); });
+    const double read =
+        pna::bench::MedianMicros(kWarmUps, kRuns, [&] { pna::RetrievedDesign(design); });
     const pna::Network retrieved = pna::RetrievedDesign(design);
     pna::Network solved = retrieved;
-    const double solve = MedianMicros([&] {
+    const double solve = pna::bench::MedianMicros(kWarmUps, kRuns, [&] {
         solved = retrieved;
         pna::RandomSource random;
         pna::AnalyseUnattended(solved, false, random);
     });
     std::vector<pna::OutputFile> files;
-    const double reports =
-        MedianMicros([&] { files = pna::ReportFiles(solved, options, pna::IterationTable{}); });
-    const double write = MedianMicros([&] {
+    const double reports = pna::bench::MedianMicros(
+        kWarmUps, kRuns, [&] { files = pna::ReportFiles(solved, options, pna::IterationTable{}); });
+    const double write = pna::bench::MedianMicros(kWarmUps, kRuns, [&] {
         for (const pna::OutputFile& file : files)
             pna::ReplaceFile(file.path, file.bytes, pna::kReportReplacing);
     });
@@ -115,7 +101,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / ("batch_bench-" + std::to_string(getpid()));
     bool started = true;
-    const double startExit = MedianMicros([&] {
+    const double startExit = pna::bench::MedianMicros(kWarmUps, kRuns, [&] {
         started = RunProcess({argv[1], "--version"}) && started;
     });
     std::printf("start_exit_us=%.1f%s\n", startExit, started ? "" : " FAILED");

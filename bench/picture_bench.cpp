@@ -4,34 +4,16 @@
 //
 //     build/default/bin/picture_bench tests/data/capacity_grid.pna
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 #include "hydraulics/hardy_cross.hpp"
 #include "hydraulics/iteration_record.hpp"
 #include "hydraulics/silent_analysis.hpp"
+#include "median_micros.hpp"
 #include "picture/report_picture.hpp"
 #include "support/design_reader.hpp"
 
-namespace {
-
-double MedianMicros(int runs, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -46,22 +28,22 @@ int main(int argc, char** argv) {
         pna::PictureOptions options;
         options.format = format;
         std::size_t bytes = 0;
-        const double us =
-            MedianMicros(21, [&] { bytes = pna::DrawReportPicture(solved, options).bytes.size(); });
+        const double us = pna::bench::MedianMicros(
+            0, 21, [&] { bytes = pna::DrawReportPicture(solved, options).bytes.size(); });
         std::printf("%s 1600 wide: %.2f ms median, %zu bytes\n",
                     format == pna::PictureFormat::Svg ? "SVG" : "PNG", us / 1000, bytes);
     }
-    const double plain = MedianMicros(201, [&] {
+    const double plain = pna::bench::MedianMicros(0, 201, [&] {
         pna::Network net = design;
         pna::HardyCross(net, quiet, quiet);
     });
     pna::IterationRecorder recorder;
-    const double recorded = MedianMicros(201, [&] {
+    const double recorded = pna::bench::MedianMicros(0, 201, [&] {
         pna::Network net = design;
         pna::HardyCross(net, recorder, quiet);
     });
     // The table's loops are laid out when it is first read after a run.
-    const double read = MedianMicros(201, [&] {
+    const double read = pna::bench::MedianMicros(0, 201, [&] {
         pna::Network net = design;
         pna::HardyCross(net, recorder, quiet);
         recorder.table();
