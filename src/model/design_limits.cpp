@@ -111,6 +111,15 @@ std::vector<std::string> LimitViolations(const Network& net) {
     return found;
 }
 
+int LimitViolationCount(const Network& net) {
+    int count = 0;
+    for (int n = 1; n <= net.nodeCount; ++n)
+        count += NodeBreach(net, n) != LimitBreach::None;
+    for (int p = 1; p <= net.pipeCount; ++p)
+        count += PipeBreach(net, p) != LimitBreach::None;
+    return count;
+}
+
 void ScaleLimits(DesignLimits& limits, float lengthFactor) {
     for (std::optional<float>* limit :
          {&limits.minPressureHead, &limits.maxPressureHead, &limits.maxVelocity}) {

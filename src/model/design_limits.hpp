@@ -43,6 +43,8 @@ const char* BreachMark(LimitBreach breach);
 
 // Every node and pipe outside the limits, one sentence each, nodes first.
 std::vector<std::string> LimitViolations(const Network& net);
+// How many there are, without their sentences (the status line, the legend).
+int LimitViolationCount(const Network& net);
 
 // Multiplies the set limits by the change of units (head by the length factor,
 // velocity likewise).

@@ -449,7 +449,7 @@ void DrawLegend(const Drawing& d) {
     cairo_stroke(cr);
     SetColour(cr, kInk);
     cairo_move_to(cr, ring + 22 * d.U(), y + h / 2 + 5 * d.U());
-    const std::string count = std::to_string(LimitViolations(d.net).size());
+    const std::string count = std::to_string(LimitViolationCount(d.net));
     cairo_show_text(cr, ("outside the design limits: " + count).c_str());
 }
 

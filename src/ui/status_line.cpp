@@ -21,7 +21,7 @@ std::string SolveText(const App& app) {
 
 std::string LimitsText(const App& app) {
     if (!app.net.limits.Any()) return "no limits";
-    return std::to_string(LimitViolations(app.net).size()) + " outside limits";
+    return std::to_string(LimitViolationCount(app.net)) + " outside limits";
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST(DesignLimits, ViolationsNameEveryNodeThenEveryPipe) {
         "pipe 1: velocity 1 ft/s is above the largest 0.75 ft/s",
     };
     EXPECT_EQ(LimitViolations(net), expected);
+    EXPECT_EQ(LimitViolationCount(net), 2);
+    net.limits = {};
+    EXPECT_EQ(LimitViolationCount(net), 0);
     EXPECT_EQ(std::string(BreachMark(LimitBreach::LowPressure)), "  !LOW");
     EXPECT_EQ(std::string(BreachMark(LimitBreach::None)), "");
 }
