@@ -2,7 +2,10 @@
 // [EVALUATIONS] [SEED]: one least-cost sizing run and its figures.
 //   search: the design, cost, evaluations, seconds and evaluations/s of a search;
 //   proof: the same for the exact branch and bound (on THREADS threads);
-//   scaling: the time of one candidate solve, then evaluations/s of the search
+//   scaling: the time of one solve of the network's design, and the mean time
+//     of one solve (from the assumed flows, as a run of its own) of the designs
+//     one move from the search's best, the neighbours a search solves most;
+//     then evaluations/s of the search
 //     on 1, 2, 4, ... THREADS threads, per thread, and the speed-up over the
 //     same islands run in turn by one worker, with the processor time the run
 //     took: its evaluations per processor second, and the share of THREADS x
@@ -14,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "sizing/branch_and_bound.hpp"
 #include "sizing/search.hpp"
@@ -35,19 +39,49 @@ void Print(const char* what, const pna::SizingProblem& problem, const pna::Sizin
     std::printf("\n");
 }
 
-double SolveSeconds(const pna::SizingProblem& problem) {
+// The mean time of one solve of the designs, each solved SolveTimings times.
+double SolveSeconds(const pna::SizingProblem& problem, const std::vector<pna::Design>& designs) {
     pna::CandidateSolver solver(problem);
-    const pna::Design design = problem.CurrentDesign();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < SolveTimings; ++i)
-        solver.Solve(design);
+        for (const pna::Design& design : designs)
+            solver.Solve(design);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           SolveTimings;
+           (SolveTimings * static_cast<double>(designs.size()));
+}
+
+// The designs one size down or up in one pipe, or down in one and up in another.
+std::vector<pna::Design> Neighbours(const pna::SizingProblem& problem, const pna::Design& design) {
+    std::vector<pna::Design> near;
+    const auto moved = [&](int pipe, int by, pna::Design& d) {
+        const int size = d[pipe] + by;
+        if (size < 0 || size >= problem.Choices()) return false;
+        d[pipe] = static_cast<uint8_t>(size);
+        return true;
+    };
+    for (int i = 0; i < problem.Dimension(); ++i) {
+        for (const int by : {-1, 1}) {
+            pna::Design d = design;
+            if (moved(i, by, d)) near.push_back(d);
+        }
+        for (int j = 0; j < problem.Dimension(); ++j) {
+            pna::Design d = design;
+            if (j != i && moved(i, -1, d) && moved(j, 1, d)) near.push_back(d);
+        }
+    }
+    return near;
 }
 
 void Scaling(const pna::SizingProblem& problem, int threads, uint64_t evaluations) {
-    const double solve = SolveSeconds(problem);
-    std::printf("one candidate solve: %.2f us, 1/(solve time) = %.0f /s\n", solve * 1e6, 1 / solve);
+    const double solve = SolveSeconds(problem, {problem.CurrentDesign()});
+    std::printf("one solve of the design: %.2f us, 1/(solve time) = %.0f /s\n", solve * 1e6,
+                1 / solve);
+    pna::SearchControl probe;
+    const pna::Design best = pna::SearchDesign(problem, {1, evaluations, 1}, probe).design;
+    const std::vector<pna::Design> near = Neighbours(problem, best);
+    const double nearSolve = SolveSeconds(problem, near);
+    std::printf("one solve of the best's %zu neighbours: %.2f us, 1/(solve time) = %.0f /s\n",
+                near.size(), nearSolve * 1e6, 1 / nearSolve);
     for (int t = 1; t <= threads; t *= 2) {
         // The islands of a search depend on its threads: the same islands run
         // by one worker are the work the threads shared.

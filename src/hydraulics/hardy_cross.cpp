@@ -96,6 +96,9 @@ struct RunTables {
         bool operator==(const Inputs&) const = default;
     };
     std::vector<std::optional<Inputs>> takenFrom;
+    // Whether pipes.flow holds the balanced flows of the last run, which ended
+    // its passes; a run that failed on the way leaves them part-corrected.
+    bool balanced = false;
 };
 
 namespace {
@@ -103,14 +106,15 @@ namespace {
 // Every run from the assumed flows, K and the head loss's denominator once per
 // pipe (which cannot fail once K is taken). A K kept from the same values is
 // the one the relation gives again: the powers are pure functions of their bases.
-void PreparePipes(const Network& net, const UnitFactors& to, RunTables& tables) {
+void PreparePipes(const Network& net, const UnitFactors& to, FlowStart start, RunTables& tables) {
     WorkingPipes& pipes = tables.pipes;
     const bool keeps = !tables.takenFrom.empty();
+    const bool fromAssumed = start == FlowStart::Assumed;
     for (int p = 1; p <= net.pipeCount; ++p) {
         const Pipe& pipe = net.pipes[p];
         const float diameter = Scaled(pipe.diameter, to.diameter);
         pipes.length[p] = Scaled(pipe.length, to.length);
-        pipes.flow[p] = Scaled(pipe.assumedFlow, to.flow);
+        if (fromAssumed) pipes.flow[p] = Scaled(pipe.assumedFlow, to.flow);
         const RunTables::Inputs from = {std::bit_cast<uint32_t>(pipes.length[p]),
                                         std::bit_cast<uint32_t>(diameter),
                                         std::bit_cast<uint32_t>(pipe.hwC)};
@@ -204,18 +208,24 @@ void StoreResults(Network& net, const WorkingPipes& pipes, const WorkingNodes& n
     }
 }
 
-PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel, RunTables& tables) {
+PassReport Balance(Network& net, AnalysisObserver& observer, const RunOptions& options,
+                   RunTables& tables) {
     const UnitFactors to = ToWorkingUnits(net.units);
-    PreparePipes(net, to, tables);
+    const FlowStart start = tables.balanced ? options.start : FlowStart::Assumed;
+    // Until the passes end, the flows are part-made: a failure on the way
+    // leaves nothing to start from.
+    tables.balanced = false;
+    PreparePipes(net, to, start, tables);
     WorkingPipes& pipes = tables.pipes;
     if (!tables.loops) {
         tables.loops.emplace(net);
         tables.schedule.emplace(*tables.loops);
     }
     const SolverLoops& loops = *tables.loops;
-    const LoopPasses corrections(loops, *tables.schedule, pipes.resistance, kernel);
+    const LoopPasses corrections(loops, *tables.schedule, pipes.resistance, options.kernel);
     observer.FlowsStarted();
     const PassReport last = RunPasses(net, corrections, pipes.flow, observer);
+    tables.balanced = true;
     observer.FlowsBalanced(last);
     SetHeadLosses(net.pipeCount, pipes);
     WorkingNodes nodes;
@@ -232,7 +242,7 @@ PassReport Balance(Network& net, AnalysisObserver& observer, PassKernel kernel, 
 // gives why they stop the run, or nothing), then the passes.
 template <typename OtherChecks>
 SolveSummary Solve(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
-                   PassKernel kernel, RunTables& tables, OtherChecks otherChecks) {
+                   const RunOptions& options, RunTables& tables, OtherChecks otherChecks) {
     SolveSummary summary;
     summary.startTolerance = net.units.SolverTolerance;
     std::optional<SolveEnd> stop = FirstPipeStop(net, answerer);
@@ -242,7 +252,7 @@ SolveSummary Solve(Network& net, AnalysisObserver& observer, FindingAnswerer& an
         summary.endTolerance = net.units.SolverTolerance;
         return summary;
     }
-    const PassReport last = Balance(net, observer, kernel, tables);
+    const PassReport last = Balance(net, observer, options, tables);
     summary.end = SolveEnd::Converged;
     summary.passes = last.pass;
     summary.lastCorrection = last.correction;
@@ -256,7 +266,7 @@ SolveSummary Solve(Network& net, AnalysisObserver& observer, FindingAnswerer& an
 SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
                         PassKernel kernel) {
     RunTables tables;
-    return Solve(net, observer, answerer, kernel, tables,
+    return Solve(net, observer, answerer, {kernel, FlowStart::Assumed}, tables,
                  [&] { return StopBeforePassesButFirstPipe(net, observer, answerer); });
 }
 
@@ -269,8 +279,8 @@ RepeatedRuns::RepeatedRuns(Network& net, AnalysisObserver& observer, FindingAnsw
 RepeatedRuns::~RepeatedRuns() = default;
 
 SolveSummary RepeatedRuns::Run(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
-                               PassKernel kernel) {
-    return Solve(net, observer, answerer, kernel, *tables_, [this] { return checked_; });
+                               const RunOptions& options) {
+    return Solve(net, observer, answerer, options, *tables_, [this] { return checked_; });
 }
 
 }  // namespace pna

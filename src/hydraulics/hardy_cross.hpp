@@ -28,6 +28,17 @@ SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswere
 
 struct RunTables;
 
+// Where a repeated run's passes start: from the assumed flows, as a run of its
+// own does, or from the flows the last run balanced (the assumed flows when it
+// did not), which keep continuity and lie near the balance of a network whose
+// sizes changed little.
+enum class FlowStart { Assumed, LastBalanced };
+
+struct RunOptions {
+    PassKernel kernel = PassKernel::Tabled;
+    FlowStart start = FlowStart::Assumed;
+};
+
 // Runs of one network again and again, between which only pipes' diameters
 // and C change (the plan, the lengths, the flows and the units stay): each run
 // stores what HardyCross would store and returns its summary, but the checks
@@ -43,7 +54,7 @@ class RepeatedRuns {
     RepeatedRuns& operator=(const RepeatedRuns&) = delete;
 
     SolveSummary Run(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
-                     PassKernel kernel = PassKernel::Tabled);
+                     const RunOptions& options = {});
 
   private:
     std::optional<SolveEnd> checked_;  // why every run stops before its passes

@@ -32,6 +32,9 @@ constexpr uint64_t kSolvesPerCount = 512;
 constexpr uint8_t kStepDownClosed = 2;
 constexpr uint8_t kExchangeClosed = 4;
 
+// The budget keeps a solve for the offer of the last descent's design.
+constexpr uint64_t kOfferSolves = 1;
+
 // The random numbers a shuffle of n draws.
 uint64_t ShuffleDraws(std::size_t n) {
     return n > 1 ? n - 1 : 0;
@@ -48,7 +51,8 @@ Island::Island(const SizingProblem& problem, uint64_t seed, uint64_t budget, Sea
       seen_(problem.Dimension(), problem.Choices()) {}
 
 bool Island::Spent() const {
-    return used_ + staleKicks_ / kStaleKicksPerSolve >= budget_ || control_.StopRequested();
+    return used_ + kOfferSolves + staleKicks_ / kStaleKicksPerSolve >= budget_ ||
+           control_.StopRequested();
 }
 
 int Island::Below(int n) {
@@ -71,15 +75,31 @@ Evaluation Island::Evaluate(const Design& design) {
         if (known.feasible) known.cost = problem_.Cost(design);
         return known;
     }
-    const Evaluation solved = solver_.Solve(design);
+    const Evaluation solved = solver_.SolveNear(design);
+    Count();
     if (solved.feasible) seen_.Mark(met.entry, SeenDesigns::kFeasible);
+    return solved;
+}
+
+void Island::Count() {
     ++used_;
     if (++uncounted_ == kSolvesPerCount) {
         control_.CountEvaluations(uncounted_);
         uncounted_ = 0;
     }
+}
+
+void Island::Offer(const Design& design, const Evaluation& now) {
+    if (!(now.cost < offered_)) return;
+    Evaluation solved = now;
+    if (!now.fromAssumedFlows) {
+        if (used_ >= budget_) return;
+        solved = solver_.Solve(design);
+        Count();
+        if (!solved.feasible) return;
+    }
+    offered_ = solved.cost;
     control_.Offer(design, solved);
-    return solved;
 }
 
 bool Island::Accept(const Design& current, Evaluation& now, double change) {
@@ -153,8 +173,9 @@ void Island::Descend(Design& current, Evaluation& now) {
         // The current design is the one last evaluated: the caller's, and then
         // each that a scan moved to.
         const uint32_t entry = met_;
-        if (!StepDown(current, now, entry) && !Exchange(current, now, entry)) return;
+        if (!StepDown(current, now, entry) && !Exchange(current, now, entry)) break;
     }
+    Offer(current, now);
 }
 
 void Island::Kick(const Design& from, int stale, Design& kicked) {

@@ -5,6 +5,7 @@
 // the new design when it costs no more.
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,13 @@ class Island {
     // The candidate's feasibility, and its cost when it is feasible, solving
     // it only when it was not met before; its entry is left in met_.
     Evaluation Evaluate(const Design& design);
+    // One solve more, told to the control now and then.
+    void Count();
+    // Offers the control a design that a descent reached, when it is cheaper
+    // than any offered yet and the reports' own solve (from the assumed flows)
+    // finds it feasible: most of a descent's solves start near the last one's
+    // balance, and are taken again.
+    void Offer(const Design& design, const Evaluation& now);
     // Whether current, changed in place into a candidate (change in price), is
     // cheaper than now and feasible; it becomes now when it is. Otherwise the
     // caller undoes the change.
@@ -38,7 +46,8 @@ class Island {
     bool Exchange(Design& current, Evaluation& now, uint32_t entry);
     // The moves an exchange scan of the design shuffles: one pipe down, another up.
     std::size_t ExchangeCount(const Design& design) const;
-    // Moves current, the design last evaluated, down while a scan finds a move.
+    // Moves current, the design last evaluated, down while a scan finds a move,
+    // and offers where it ends.
     void Descend(Design& current, Evaluation& now);
     // Raises 1 to 3 random pipes (more after stale kicks) by one or two sizes of
     // from, into kicked.
@@ -57,6 +66,7 @@ class Island {
     RandomSource random_;
     SeenDesigns seen_;
     uint32_t met_ = 0;  // the entry in seen_ of the design last evaluated
+    double offered_ = std::numeric_limits<double>::infinity();  // the cheapest offer's cost
     // Kept from one scan to the next, so that a scan allocates nothing.
     std::vector<int> order_;
     std::vector<std::pair<int, int>> moves_;

@@ -21,6 +21,8 @@ constexpr double kCmPerInch = 2.54;
 // terms taken in order is within n - 1 units of its size of the exact sum, and
 // the change of one or two terms within three of its own.
 constexpr double kChangeMarginUnits = 0x1.0p-50;
+// Solves from balanced flows in a row before one from the assumed flows.
+constexpr int kNearRunsPerAssumed = 64;
 
 std::vector<int> EveryPipe(const Network& net) {
     std::vector<int> pipes(net.pipeCount);
@@ -117,9 +119,16 @@ std::optional<RepeatedRuns> CandidateSolver::Checked(Network& net) {
     }
 }
 
-Evaluation CandidateSolver::Solve(const Design& design) {
+Evaluation CandidateSolver::SolveNear(const Design& design) {
+    if (nearRunsLeft_ == 0) return Solve(design, FlowStart::Assumed);
+    --nearRunsLeft_;
+    return Solve(design, FlowStart::LastBalanced);
+}
+
+Evaluation CandidateSolver::Solve(const Design& design, FlowStart start) {
+    if (start == FlowStart::Assumed) nearRunsLeft_ = kNearRunsPerAssumed;
     // Each candidate starts from the problem's network as the checks left it,
-    // so that no result depends on the candidates solved before it.
+    // so that nothing but a near solve's flows comes from the candidates before it.
     for (int j = 1; j <= checked_.pipeCount; ++j)
         net_.pipes[j] = checked_.pipes[j];
     for (int k = 1; k <= checked_.nodeCount; ++k)
@@ -130,12 +139,13 @@ Evaluation CandidateSolver::Solve(const Design& design) {
     try {
         // A finding stops the solve, and the candidate is not feasible.
         SilentAnalysis silent;
-        if (runs_ && runs_->Run(net_, silent, silent).Converged())
+        if (runs_ && runs_->Run(net_, silent, silent, {PassKernel::Tabled, start}).Converged())
             result = PressuresOf(net_, problem_);
     } catch (const RunTimeError&) {
         result = Evaluation{};
     }
     result.cost = problem_.Cost(design);
+    result.fromAssumedFlows = start == FlowStart::Assumed;
     return result;
 }
 

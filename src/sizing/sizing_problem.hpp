@@ -30,6 +30,9 @@ struct Evaluation {
     float lowestPressure = 0;  // over nodes 2 on (node 1's head is given)
     int lowestNode = 0;
     bool feasible = false;  // converged with every node at or above the limit
+    // The solve started from the assumed flows, as the reports' own solve does,
+    // whose answer it is then bit for bit.
+    bool fromAssumedFlows = false;
 };
 
 class SizingProblem {
@@ -84,7 +87,15 @@ class SizingProblem {
 class CandidateSolver {
   public:
     explicit CandidateSolver(const SizingProblem& problem);
-    Evaluation Solve(const Design& design);
+    // A solve from the network's assumed flows, as the reports' own solve.
+    Evaluation Solve(const Design& design) { return Solve(design, FlowStart::Assumed); }
+    // A solve from the flows of the last one that balanced, which converges in
+    // far fewer passes when the design changed in a few pipes. Its pressures
+    // may differ from Solve's within the tolerance, so a verdict that matters
+    // is taken again by Solve. After a run of such solves the next starts from
+    // the assumed flows, so that the rounding of the flows' continuity cannot
+    // build up from one solve to the next without end.
+    Evaluation SolveNear(const Design& design);
     // The network as the last Solve left it.
     const Network& Solved() const { return net_; }
 
@@ -92,11 +103,13 @@ class CandidateSolver {
     // The checks of the problem's network, made once into net; none when
     // they fail at run time.
     static std::optional<RepeatedRuns> Checked(Network& net);
+    Evaluation Solve(const Design& design, FlowStart start);
 
     const SizingProblem& problem_;
     Network net_;
     std::optional<RepeatedRuns> runs_;
-    Network checked_;  // the network as the checks left it
+    Network checked_;       // the network as the checks left it
+    int nearRunsLeft_ = 0;  // solves from balanced flows before one from the assumed flows
 };
 
 }  // namespace pna

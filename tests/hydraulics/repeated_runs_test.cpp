@@ -32,6 +32,20 @@ const std::vector<Change> kChanges = {
     {2, 0.5f}, {3, 2}, {2, 1}, {4, 1, 0.8f}, {4, 1, 1}, {1, 0}, {1, 1}, {3, 0}, {3, 1},
 };
 
+constexpr const char* kFiles[] = {"jeppson_2loop.pna", "jeppson_3loop.pna",
+                                  "jeppson_2loop_metric.pna"};
+
+// Makes the change in sizes, the pipes as the changes so far leave them, and
+// in the repeated runs' network, whose tolerance a run may have raised.
+void ApplyChange(const Network& base, const Change& change, Network& sizes, Network& repeated) {
+    Pipe& pipe = sizes.pipes[change.pipe];
+    pipe.diameter = base.pipes[change.pipe].diameter * change.diameterFactor;
+    pipe.hwC = base.pipes[change.pipe].hwC * change.cFactor;
+    repeated.pipes[change.pipe].diameter = pipe.diameter;
+    repeated.pipes[change.pipe].hwC = pipe.hwC;
+    repeated.units.SolverTolerance = base.units.SolverTolerance;
+}
+
 // What a run of its own does on the network with the same pipes.
 struct Outcome {
     int code = 0;  // of a run-time failure
@@ -46,8 +60,7 @@ Outcome Solve(Run&& run) {
 }
 
 TEST(RepeatedRuns, EveryRunStoresTheBitsOfARunOfItsOwn) {
-    for (const char* file :
-         {"jeppson_2loop.pna", "jeppson_3loop.pna", "jeppson_2loop_metric.pna"}) {
+    for (const char* file : kFiles) {
         const Network base = ReadDesign(TestDataPath(file));
         Network repeated = base;
         ScriptedAnalysis quiet;
@@ -56,14 +69,8 @@ TEST(RepeatedRuns, EveryRunStoresTheBitsOfARunOfItsOwn) {
         bool metPrecondition = false;
         bool metFailure = false;
         for (std::size_t step = 0; step < kChanges.size(); ++step) {
-            const Change& change = kChanges[step];
-            Pipe& pipe = sizes.pipes[change.pipe];
-            pipe.diameter = base.pipes[change.pipe].diameter * change.diameterFactor;
-            pipe.hwC = base.pipes[change.pipe].hwC * change.cFactor;
+            ApplyChange(base, kChanges[step], sizes, repeated);
             Network alone = sizes;
-            repeated.pipes[change.pipe].diameter = pipe.diameter;
-            repeated.pipes[change.pipe].hwC = pipe.hwC;
-            repeated.units.SolverTolerance = base.units.SolverTolerance;
             ScriptedAnalysis first;
             ScriptedAnalysis second;
             const Outcome own = Solve([&] { return HardyCross(alone, first, first); });
@@ -85,6 +92,54 @@ TEST(RepeatedRuns, EveryRunStoresTheBitsOfARunOfItsOwn) {
             }
         }
         EXPECT_TRUE(metPrecondition && metFailure) << file << ": the changes reach both ends";
+    }
+}
+
+// Runs from the flows the last run balanced meet the balance that a run of its
+// own meets, within what the tolerance leaves open, in fewer passes over the
+// changes; after a failed run they start from the assumed flows again.
+TEST(RepeatedRuns, ARunFromTheLastBalancedFlowsMeetsTheSameBalanceInFewerPasses) {
+    for (const char* file : kFiles) {
+        const Network base = ReadDesign(TestDataPath(file));
+        Network near = base;
+        ScriptedAnalysis quiet;
+        RepeatedRuns runs(near, quiet, quiet);
+        Network sizes = base;
+        int ownPasses = 0;
+        int nearPasses = 0;
+        bool afterFailure = false;
+        for (std::size_t step = 0; step < kChanges.size(); ++step) {
+            ApplyChange(base, kChanges[step], sizes, near);
+            Network alone = sizes;
+            ScriptedAnalysis first;
+            ScriptedAnalysis second;
+            const Outcome own = Solve([&] { return HardyCross(alone, first, first); });
+            const Outcome again = Solve([&] {
+                return runs.Run(near, second, second,
+                                {PassKernel::Tabled, FlowStart::LastBalanced});
+            });
+            const std::string where = std::string(file) + " step " + std::to_string(step);
+            ASSERT_EQ(again.code, own.code) << where;
+            ASSERT_EQ(again.summary.end, own.summary.end) << where;
+            if (own.code != 0) {
+                afterFailure = true;
+                continue;
+            }
+            if (!own.summary.Converged()) continue;
+            ownPasses += own.summary.passes;
+            nearPasses += again.summary.passes;
+            if (afterFailure) {
+                EXPECT_EQ(near, alone) << where << ": the run after a failure starts afresh";
+                afterFailure = false;
+                continue;
+            }
+            // Each balance is within a few tolerances of the true one.
+            const double flowSlack = 8 * own.summary.endTolerance;
+            for (int p = 1; p <= base.pipeCount; ++p)
+                EXPECT_NEAR(near.pipes[p].calculatedFlow, alone.pipes[p].calculatedFlow, flowSlack)
+                    << where << " pipe " << p;
+        }
+        EXPECT_LT(nearPasses, ownPasses) << file;
     }
 }
 

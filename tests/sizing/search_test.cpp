@@ -17,6 +17,7 @@ TEST(Search, ReachesThePublishedTwoLoopDesign) {
     ASSERT_TRUE(result.found);
     EXPECT_EQ(result.design, testing::PublishedTwoLoopDesign());
     EXPECT_EQ(result.evaluation.cost, 419000);
+    EXPECT_TRUE(result.evaluation.feasible) << "under the reports' own solve";
     EXPECT_LE(result.evaluations, 20000u);
     EXPECT_EQ(control.Progress().evaluations, result.evaluations);
 }
