@@ -1,6 +1,7 @@
 #include "hydraulics/loop_pass.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 
 namespace pna {
@@ -17,8 +18,17 @@ constexpr std::size_t kSmallestTabledLoop = 3;
 LoopPasses::LoopPasses(const SolverLoops& loops, const PassSchedule& schedule,
                        const PipeValues& resistance, PassKernel kernel)
     : loops_(loops), resistance_(resistance), schedule_(schedule) {
+    if (kernel == PassKernel::Exact) return;
+    for (int k = 1; k <= loops.count(); ++k) {
+        const std::span<const LoopPipe> entries = loops.Of(k);
+        const bool onePipe =
+            !entries.empty() && std::all_of(entries.begin(), entries.end(), [&](LoopPipe entry) {
+                return entry.pipe == entries.front().pipe;
+            });
+        onePipe_[k] = {onePipe ? entries.front().pipe : int16_t{0}};
+    }
     // Without AVX2 the tables gain nothing over CorrectLoop.
-    if (kernel == PassKernel::Exact || !loop_pass::MachineHasAvx2()) return;
+    if (!loop_pass::MachineHasAvx2()) return;
     kernel_ = loop_pass::CorrectAvx2;
     int placed = 0;
     for (int k = 1; k <= loops.count(); ++k) {
@@ -109,12 +119,28 @@ void LoopPasses::PlaceLanes() {
     laned_ = true;
 }
 
+double LoopPasses::CorrectOnePipeLoop(int k, PipeValues& flow) const {
+    OnePipeLoop& loop = onePipe_[k];
+    float& q = flow[loop.pipe];
+    const auto from = std::bit_cast<uint32_t>(q);
+    if (loop.kept && loop.from == from) {
+        q = loop.to;
+        return loop.dq;
+    }
+    // A failure throws before the flow changes, and keeps nothing.
+    const double dq = CorrectLoop(loops_.Of(k), resistance_, flow);
+    loop = {loop.pipe, true, from, q, dq};
+    return dq;
+}
+
 double LoopPasses::Run(PipeValues& flow, AnalysisObserver* detail, int pass) const {
     flow[0] = 0;  // the filling entries' flow
     const auto correct = [&](int k) {
         double dq;
         const loop_pass::TabledLoop& loop = tabled_[k];
-        if (kernel_ == nullptr || !loop.tabled || !kernel_(loop, flow, dq))
+        if (onePipe_[k].pipe != 0)
+            dq = CorrectOnePipeLoop(k, flow);
+        else if (kernel_ == nullptr || !loop.tabled || !kernel_(loop, flow, dq))
             dq = CorrectLoop(loops_.Of(k), resistance_, flow);
         return dq;
     };

@@ -137,6 +137,19 @@ class LoopPasses {
     std::array<double, LaneCapacity> laneSlope_;
     std::array<double, LaneCapacity> laneSign_;
     std::array<loop_pass::TabledLoop, MaxLoops + 1> tabled_;
+    // A loop whose entries all name one pipe (a pipe there and back) changes
+    // that pipe's flow alone, by its flow and K alone: its last correction,
+    // kept by the flow it started from, is the correction again whenever the
+    // pass brings that flow back, as every pass does once the flow settles.
+    struct OnePipeLoop {
+        int16_t pipe = 0;  // 0: the loop names more than one pipe
+        bool kept = false;
+        uint32_t from = 0;  // the bits of the flow the kept correction started from
+        float to = 0;
+        double dq = 0;
+    };
+    double CorrectOnePipeLoop(int k, PipeValues& flow) const;
+    mutable std::array<OnePipeLoop, MaxLoops + 1> onePipe_;
     // Only the places a run fills are read: no zero fill.
     std::array<int32_t, Capacity> pipe_;
     std::array<double, Capacity> head_;

@@ -23,6 +23,7 @@
 namespace pna {
 namespace {
 
+using testing::DataPath;
 using testing::ReadDesign;
 using testing::ScriptedAnalysis;
 using testing::TestDataPath;
@@ -215,12 +216,33 @@ Outcome SolveBothWays(const Network& net) {
     return exact;
 }
 
+// The design with one more loop, last, that takes a pipe of its first loop
+// there and back: the pipe's flow changes between that loop's corrections.
+Network WithPipeThereAndBack(Network net) {
+    const float pipe = net.loops[1].entries[1];
+    Loop& loop = net.loops[++net.loopCount];
+    loop.entryCount = 2;
+    loop.entries[1] = pipe;
+    loop.entries[2] = -pipe;
+    return net;
+}
+
 TEST(LoopPasses, EveryRunStoresTheBitsOfTheExactPasses) {
     constexpr int VariantsPerDesign = 300;
     std::mt19937 random(12);
-    for (const char* file : {"jeppson_2loop.pna", "jeppson_2loop_metric.pna", "jeppson_3loop.pna",
-                             "capacity_grid.pna", "plain_grid.pna"}) {
-        const Network design = ReadDesign(TestDataPath(file));
+    // The sizing benchmarks hold loops that take one pipe there and back.
+    const std::pair<std::string, Network> designs[] = {
+        {"jeppson_2loop.pna", ReadDesign(TestDataPath("jeppson_2loop.pna"))},
+        {"jeppson_2loop_metric.pna", ReadDesign(TestDataPath("jeppson_2loop_metric.pna"))},
+        {"jeppson_3loop.pna", ReadDesign(TestDataPath("jeppson_3loop.pna"))},
+        {"capacity_grid.pna", ReadDesign(TestDataPath("capacity_grid.pna"))},
+        {"plain_grid.pna", ReadDesign(TestDataPath("plain_grid.pna"))},
+        {"two_loop.pna", ReadDesign(DataPath("examples/two_loop.pna"))},
+        {"hanoi.pna", ReadDesign(DataPath("examples/hanoi.pna"))},
+        {"jeppson_3loop.pna, a pipe there and back",
+         WithPipeThereAndBack(ReadDesign(TestDataPath("jeppson_3loop.pna")))},
+    };
+    for (const auto& [file, design] : designs) {
         int failed = 0;
         int solved = 0;
         int stopped = 0;
