@@ -99,6 +99,7 @@ struct RunTables {
     // Whether pipes.flow holds the balanced flows of the last run, which ended
     // its passes; a run that failed on the way leaves them part-corrected.
     bool balanced = false;
+    std::optional<PipeValues> kept;
 };
 
 namespace {
@@ -110,6 +111,7 @@ void PreparePipes(const Network& net, const UnitFactors& to, FlowStart start, Ru
     WorkingPipes& pipes = tables.pipes;
     const bool keeps = !tables.takenFrom.empty();
     const bool fromAssumed = start == FlowStart::Assumed;
+    if (start == FlowStart::Kept) pipes.flow = *tables.kept;
     for (int p = 1; p <= net.pipeCount; ++p) {
         const Pipe& pipe = net.pipes[p];
         const float diameter = Scaled(pipe.diameter, to.diameter);
@@ -211,7 +213,10 @@ void StoreResults(Network& net, const WorkingPipes& pipes, const WorkingNodes& n
 PassReport Balance(Network& net, AnalysisObserver& observer, const RunOptions& options,
                    RunTables& tables) {
     const UnitFactors to = ToWorkingUnits(net.units);
-    const FlowStart start = tables.balanced ? options.start : FlowStart::Assumed;
+    FlowStart start = options.start;
+    if (start == FlowStart::Kept && !tables.kept) start = FlowStart::LastBalanced;
+    if (start == FlowStart::LastBalanced && !tables.balanced) start = FlowStart::Assumed;
+    if (start == FlowStart::Assumed) tables.kept.reset();
     // Until the passes end, the flows are part-made: a failure on the way
     // leaves nothing to start from.
     tables.balanced = false;
@@ -277,6 +282,10 @@ RepeatedRuns::RepeatedRuns(Network& net, AnalysisObserver& observer, FindingAnsw
 }
 
 RepeatedRuns::~RepeatedRuns() = default;
+
+void RepeatedRuns::KeepBalance() {
+    if (tables_->balanced) tables_->kept = tables_->pipes.flow;
+}
 
 SolveSummary RepeatedRuns::Run(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
                                const RunOptions& options) {

@@ -29,10 +29,12 @@ SolveSummary HardyCross(Network& net, AnalysisObserver& observer, FindingAnswere
 struct RunTables;
 
 // Where a repeated run's passes start: from the assumed flows, as a run of its
-// own does, or from the flows the last run balanced (the assumed flows when it
-// did not), which keep continuity and lie near the balance of a network whose
-// sizes changed little.
-enum class FlowStart { Assumed, LastBalanced };
+// own does; from the flows the last run balanced (the assumed flows when it did
+// not); or from the flows kept by KeepBalance (the last run's when none are
+// kept). Balanced flows keep continuity and lie near the balance of a network
+// whose sizes changed little. A run from the assumed flows drops the kept ones,
+// so that every start comes from the runs since the last such run.
+enum class FlowStart { Assumed, LastBalanced, Kept };
 
 struct RunOptions {
     PassKernel kernel = PassKernel::Tabled;
@@ -55,6 +57,9 @@ class RepeatedRuns {
 
     SolveSummary Run(Network& net, AnalysisObserver& observer, FindingAnswerer& answerer,
                      const RunOptions& options = {});
+    // Keeps the flows the last run balanced, for runs that start from them
+    // (FlowStart::Kept) until the next is kept; nothing when it did not balance.
+    void KeepBalance();
 
   private:
     std::optional<SolveEnd> checked_;  // why every run stops before its passes

@@ -106,6 +106,7 @@ bool Island::Accept(const Design& current, Evaluation& now, double change) {
     if (!problem_.Cheaper(current, now.cost, change) || Spent()) return false;
     const Evaluation tried = Evaluate(current);
     if (!tried.feasible) return false;
+    solver_.KeepBalance();  // the scans of the new design start from its balance
     now = tried;
     return true;
 }
@@ -202,6 +203,7 @@ void Island::Walk(const Design& start) {
         const uint64_t before = used_;
         Kick(current, stale, next);
         Evaluation then = Evaluate(next);
+        if (then.feasible && used_ != before) solver_.KeepBalance();
         if (then.feasible) Descend(next, then);
         const bool metOnlySolved = used_ == before;
         stale = metOnlySolved ? stale + 1 : 0;

@@ -122,7 +122,7 @@ std::optional<RepeatedRuns> CandidateSolver::Checked(Network& net) {
 Evaluation CandidateSolver::SolveNear(const Design& design) {
     if (nearRunsLeft_ == 0) return Solve(design, FlowStart::Assumed);
     --nearRunsLeft_;
-    return Solve(design, FlowStart::LastBalanced);
+    return Solve(design, FlowStart::Kept);
 }
 
 Evaluation CandidateSolver::Solve(const Design& design, FlowStart start) {

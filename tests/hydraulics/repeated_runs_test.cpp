@@ -143,6 +143,34 @@ TEST(RepeatedRuns, ARunFromTheLastBalancedFlowsMeetsTheSameBalanceInFewerPasses)
     }
 }
 
+// A run from a kept balance starts there whatever ran since: the design
+// whose balance was kept settles again at its first pass.
+TEST(RepeatedRuns, ARunFromTheKeptBalanceStartsThereWhateverRanSince) {
+    const Network base = ReadDesign(TestDataPath("jeppson_3loop.pna"));
+    Network net = base;
+    ScriptedAnalysis quiet;
+    RepeatedRuns runs(net, quiet, quiet);
+    const auto run = [&](float diameterFactor, FlowStart start) {
+        net.pipes[2].diameter = base.pipes[2].diameter * diameterFactor;
+        net.units.SolverTolerance = base.units.SolverTolerance;
+        return runs.Run(net, quiet, quiet, {PassKernel::Tabled, start});
+    };
+    const SolveSummary first = run(1, FlowStart::Assumed);
+    ASSERT_TRUE(first.Converged());
+    ASSERT_GT(first.passes, 1);
+    const Network balanced = net;
+    runs.KeepBalance();
+    ASSERT_TRUE(run(0.5f, FlowStart::LastBalanced).Converged());
+    EXPECT_GT(run(1, FlowStart::LastBalanced).passes, 1) << "the last balance is another's";
+    ASSERT_TRUE(run(0.5f, FlowStart::LastBalanced).Converged());
+    const SolveSummary again = run(1, FlowStart::Kept);
+    EXPECT_EQ(again.passes, 1);
+    for (int p = 1; p <= base.pipeCount; ++p)
+        EXPECT_NEAR(net.pipes[p].calculatedFlow, balanced.pipes[p].calculatedFlow,
+                    2 * first.endTolerance)
+            << "pipe " << p;
+}
+
 TEST(RepeatedRuns, ChecksAreMadeOnceAndEveryRunStopsWhereTheyStopped) {
     Network net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     net.nodes[2].inflow += 1;  // the inflows no longer balance
