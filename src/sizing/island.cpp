@@ -104,9 +104,11 @@ void Island::Offer(const Design& design, const Evaluation& now) {
 
 bool Island::Accept(const Design& current, Evaluation& now, double change) {
     if (!problem_.Cheaper(current, now.cost, change) || Spent()) return false;
+    const uint64_t before = used_;
     const Evaluation tried = Evaluate(current);
     if (!tried.feasible) return false;
-    solver_.KeepBalance();  // the scans of the new design start from its balance
+    if (used_ != before)
+        solver_.KeepBalance();  // the scans of the new design start from its balance
     now = tried;
     return true;
 }
