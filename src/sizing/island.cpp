@@ -17,11 +17,6 @@ constexpr int kStaleKicksPerPipe = 16;
 // Kicks in a row that meet only designs already solved: the island has seen
 // all it can reach and ends.
 constexpr int kMaxStaleKicks = 10000;
-// A kick that meets only designs already solved takes as much of the budget as
-// a solve every this many times: an island that has settled would otherwise
-// spend far longer on its solves than another, on designs it only looks up,
-// and the search would wait for it.
-constexpr uint64_t kStaleKicksPerSolve = 4;
 // The solves are told to the control this many at a time: one counter that
 // every island bumped at every solve would be a cache line shared by all.
 constexpr uint64_t kSolvesPerCount = 512;
@@ -51,8 +46,11 @@ Island::Island(const SizingProblem& problem, uint64_t seed, uint64_t budget, Sea
       seen_(problem.Dimension(), problem.Choices()) {}
 
 bool Island::Spent() const {
-    return used_ + kOfferSolves + staleKicks_ / kStaleKicksPerSolve >= budget_ ||
-           control_.StopRequested();
+    // A kick that meets only designs already solved takes as much of the budget
+    // as a solve: a settled island would otherwise spend most of its time on
+    // designs it only looks up (two-loop: five such kicks a solve, when they
+    // took a quarter each), and the search would wait for it.
+    return used_ + kOfferSolves + staleKicks_ >= budget_ || control_.StopRequested();
 }
 
 int Island::Below(int n) {
