@@ -116,6 +116,31 @@ std::vector<Design> ManyDesigns() {
     return designs;
 }
 
+// A candidate that does not solve (a pipe without diameter: pipe 1 stops the
+// run before its passes, another fails it) is not feasible and leaves the
+// problem's results, whatever was solved before it.
+TEST(SizingProblem, ACandidateThatDoesNotSolveLeavesTheProblemsResults) {
+    Catalogue sizes = TwoLoopCatalogue();
+    sizes.insert(sizes.begin(), PipeSize{"none", 0, 0});
+    const SizingProblem problem(TwoLoopNetwork(), {sizes, {}, TwoLoopMinimumPressure});
+    Design published = PublishedTwoLoopDesign();
+    for (uint8_t& size : published)
+        ++size;  // past the size of no diameter
+    for (const int pipe : {0, 2}) {
+        Design broken = published;
+        broken[pipe] = 0;
+        CandidateSolver alone(problem);
+        alone.Solve(broken);
+        CandidateSolver after(problem);
+        ASSERT_TRUE(after.Solve(published).feasible);
+        after.SolveNear(published);
+        const Evaluation again = after.SolveNear(broken);
+        EXPECT_FALSE(again.converged) << "pipe " << pipe + 1;
+        EXPECT_FALSE(again.feasible) << "pipe " << pipe + 1;
+        EXPECT_EQ(ResultBits(after.Solved()), ResultBits(alone.Solved())) << "pipe " << pipe + 1;
+    }
+}
+
 TEST(SizingProblem, SolvesOnManyThreadsAtOnceBitForBitAsOnOne) {
     const SizingProblem problem = TwoLoopProblem();
     const std::vector<Design> designs = ManyDesigns();
