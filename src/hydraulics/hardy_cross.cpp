@@ -97,7 +97,8 @@ struct RunTables {
     };
     std::vector<std::optional<Inputs>> takenFrom;
     // Whether pipes.flow holds the balanced flows of the last run, which ended
-    // its passes; a run that failed on the way leaves them part-corrected.
+    // its passes; a run that failed on the way leaves them part-corrected,
+    // and one that stopped before its passes balanced nothing.
     bool balanced = false;
     std::optional<PipeValues> kept;
 };
@@ -253,6 +254,7 @@ SolveSummary Solve(Network& net, AnalysisObserver& observer, FindingAnswerer& an
     std::optional<SolveEnd> stop = FirstPipeStop(net, answerer);
     if (!stop) stop = otherChecks();
     if (stop) {
+        tables.balanced = false;
         summary.end = *stop;
         summary.endTolerance = net.units.SolverTolerance;
         return summary;

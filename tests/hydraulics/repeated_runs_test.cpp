@@ -171,6 +171,29 @@ TEST(RepeatedRuns, ARunFromTheKeptBalanceStartsThereWhateverRanSince) {
             << "pipe " << p;
 }
 
+// A run that stops before its passes (pipe 1 without a diameter) balanced
+// nothing: the run after it, from the last balance or from one kept after it,
+// starts from the assumed flows, as a run of its own.
+TEST(RepeatedRuns, ARunThatStopsBeforeItsPassesLeavesNoBalance) {
+    const Network base = ReadDesign(TestDataPath("jeppson_3loop.pna"));
+    for (const FlowStart start : {FlowStart::LastBalanced, FlowStart::Kept}) {
+        Network net = base;
+        ScriptedAnalysis quiet;
+        RepeatedRuns runs(net, quiet, quiet);
+        ASSERT_TRUE(runs.Run(net, quiet, quiet).Converged());
+        net.pipes[1].diameter = 0;
+        ASSERT_EQ(runs.Run(net, quiet, quiet).end, SolveEnd::Precondition);
+        runs.KeepBalance();
+        net.pipes[1].diameter = base.pipes[1].diameter;
+        net.units.SolverTolerance = base.units.SolverTolerance;
+        Network alone = net;
+        ScriptedAnalysis own;
+        ASSERT_TRUE(HardyCross(alone, own, own).Converged());
+        ASSERT_TRUE(runs.Run(net, quiet, quiet, {PassKernel::Tabled, start}).Converged());
+        EXPECT_EQ(net, alone) << (start == FlowStart::Kept ? "kept" : "last balanced");
+    }
+}
+
 TEST(RepeatedRuns, ChecksAreMadeOnceAndEveryRunStopsWhereTheyStopped) {
     Network net = ReadDesign(TestDataPath("jeppson_2loop.pna"));
     net.nodes[2].inflow += 1;  // the inflows no longer balance
