@@ -91,11 +91,11 @@ class CandidateSolver {
     Evaluation Solve(const Design& design) { return Solve(design, FlowStart::Assumed); }
     // A solve from the balance kept by KeepBalance, else from that of the last
     // solve, which converges in far fewer passes when the design changed in a
-    // few pipes. Its pressures
-    // may differ from Solve's within the tolerance, so a verdict that matters
-    // is taken again by Solve. After a run of such solves the next starts from
-    // the assumed flows, so that the rounding of the flows' continuity cannot
-    // build up from one solve to the next without end.
+    // few pipes. Its pressures may differ from Solve's within the tolerance,
+    // so a verdict that matters is taken again by Solve. After a run of such
+    // solves the next starts from the assumed flows, so that the rounding of
+    // the flows' continuity cannot build up from one solve to the next
+    // without end.
     Evaluation SolveNear(const Design& design);
     // Near solves start from the last solve's balance from now on, until
     // another is kept or a solve starts from the assumed flows.
