@@ -64,7 +64,7 @@ void Island::Shuffle(std::vector<T>& items) {
         std::swap(items[i - 1], items[Below(static_cast<int>(i))]);
 }
 
-Evaluation Island::Evaluate(const Design& design) {
+Evaluation Island::Evaluate(const Design& design, FlowStart start) {
     const SeenDesigns::Meeting met = seen_.Meet(design);
     met_ = met.entry;
     if (!met.fresh) {
@@ -73,7 +73,8 @@ Evaluation Island::Evaluate(const Design& design) {
         if (known.feasible) known.cost = problem_.Cost(design);
         return known;
     }
-    const Evaluation solved = solver_.SolveNear(design);
+    const Evaluation solved =
+        start == FlowStart::Assumed ? solver_.Solve(design) : solver_.SolveNear(design);
     Count();
     if (solved.feasible) seen_.Mark(met.entry, SeenDesigns::kFeasible);
     return solved;
@@ -193,8 +194,11 @@ void Island::Walk(const Design& start) {
     Design current = start;
     Evaluation now = Evaluate(current);
     if (!now.feasible) {
+        // Whatever its share, an island learns whether the largest sizes serve,
+        // so that finding nothing means that not even they do; solved from the
+        // assumed flows, they are offered as they stand.
         current.assign(start.size(), static_cast<uint8_t>(problem_.Choices() - 1));
-        now = Evaluate(current);
+        now = Evaluate(current, FlowStart::Assumed);
         if (!now.feasible) return;  // not even the largest sizes serve the network
     }
     Descend(current, now);

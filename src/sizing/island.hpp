@@ -28,8 +28,9 @@ class Island {
     bool Spent() const;
     void Walk(const Design& start);
     // The candidate's feasibility, and its cost when it is feasible, solving
-    // it only when it was not met before; its entry is left in met_.
-    Evaluation Evaluate(const Design& design);
+    // it only when it was not met before (from a nearby balance unless the
+    // assumed flows are asked for); its entry is left in met_.
+    Evaluation Evaluate(const Design& design, FlowStart start = FlowStart::Kept);
     // One solve more, told to the control now and then.
     void Count();
     // Offers the control a design that a descent reached, when it is cheaper

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sizing/benchmark_networks.hpp"
 #include "sizing/island_plan.hpp"
 
@@ -56,6 +58,26 @@ TEST(Search, ANetworkNoSizeCanServeHasNoDesign) {
     EXPECT_FALSE(result.found);
     EXPECT_EQ(result.evaluations, 2 * IslandBudgets(1000, 2).size())
         << "each island tries the start and the largest sizes";
+}
+
+// The file's sizes (20 in everywhere) leave node 6 at 39.4 m; the largest
+// sizes serve 39.5 m. However small its share of the solves, an island tries
+// them once its start fails, taking no solve more to offer them: a search
+// that finds nothing says that no sizes serve.
+TEST(Search, AnIslandWhoseStartFailsTriesTheLargestSizesWhateverItsShare) {
+    const SizingProblem problem = TwoLoopProblem(39.5f);
+    ASSERT_FALSE(problem.Evaluate(problem.CurrentDesign()).feasible);
+    ASSERT_TRUE(problem.Evaluate(Design(8, problem.Choices() - 1)).feasible);
+    for (const uint64_t evaluations : {1, 2, 3, 10, 50}) {
+        SearchControl control;
+        const SizingResult result = SearchDesign(problem, {1, evaluations, 1}, control);
+        ASSERT_TRUE(result.found) << evaluations;
+        EXPECT_TRUE(result.evaluation.feasible) << evaluations;
+        uint64_t most = 0;  // each island its share, or the start and the largest sizes
+        for (const uint64_t share : IslandBudgets(evaluations, 1))
+            most += std::max<uint64_t>(share, 2);
+        EXPECT_LE(result.evaluations, most) << evaluations;
+    }
 }
 
 TEST(Search, AStopKeepsTheBestSoFar) {
