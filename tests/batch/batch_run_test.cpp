@@ -250,17 +250,21 @@ TEST(BatchRun, AnOutputDirectoryUnderAReadOnlyOneIsPermissionDenied) {
     EXPECT_EQ(NamesIn(out / "ro"), std::vector<std::string>{});
 }
 
+// The run of options that fails, naming as shown the file it cannot write.
+Outcome FailsToWrite(const BatchOptions& options, const std::string& shown) {
+    const Outcome got = RunWith(options);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_NE(got.diagnostics.find(": cannot write " + shown + " ("), std::string::npos)
+        << got.diagnostics;
+    return got;
+}
+
 TEST(BatchRun, AReportThatCannotBeWrittenFailsAndLeavesNoFile) {
     TempDir out;
     WriteBytes(out / "taken", "a file where the directory should be");
     BatchOptions options = Options(ExamplePath("jeppson_2loop"), out);
     options.outputDirectory = out / "taken";
-    const Outcome got = RunWith(options);
-    EXPECT_EQ(got.status, 1);
-    EXPECT_NE(got.diagnostics.find(": cannot write " + options.outputDirectory +
-                                   "/jeppson_2loop-flow.prn ("),
-              std::string::npos)
-        << got.diagnostics;
+    FailsToWrite(options, options.outputDirectory + "/jeppson_2loop-flow.prn");
     EXPECT_EQ(out.Names(), std::vector<std::string>{"taken"});
 }
 
@@ -268,11 +272,7 @@ TEST(BatchRun, ADesignCopyThatCannotBeWrittenIsNamedEscaped) {
     TempDir out;
     BatchOptions options = Options(ExamplePath("jeppson_2loop"), out);
     options.exportAs = out / "no\tsuch/copy\n.inp";
-    const Outcome got = RunWith(options);
-    EXPECT_EQ(got.status, 1);
-    EXPECT_NE(got.diagnostics.find(": cannot write " + out / "no\\tsuch/copy\\n.inp ("),
-              std::string::npos)
-        << got.diagnostics;
+    const Outcome got = FailsToWrite(options, out / "no\\tsuch/copy\\n.inp");
     EXPECT_EQ(std::count(got.diagnostics.begin(), got.diagnostics.end(), '\n'), 1);
     EXPECT_EQ(out.Names(), std::vector<std::string>{});
 }
@@ -282,11 +282,7 @@ TEST(BatchRun, AnExportThatCannotBeWrittenIsNamedAfterASaveThatWas) {
     BatchOptions options = Options(ExamplePath("jeppson_2loop"), out);
     options.save = out / "copy.pna";
     options.exportAs = out / "no such/copy.inp";
-    const Outcome got = RunWith(options);
-    EXPECT_EQ(got.status, 1);
-    EXPECT_NE(got.diagnostics.find(": cannot write " + out / "no such/copy.inp ("),
-              std::string::npos)
-        << got.diagnostics;
+    const Outcome got = FailsToWrite(options, out / "no such/copy.inp");
     EXPECT_EQ(got.diagnostics.find("copy.pna"), std::string::npos) << got.diagnostics;
 }
 
