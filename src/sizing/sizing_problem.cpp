@@ -55,9 +55,10 @@ SizingProblem::SizingProblem(const Network& net, SizingTerms terms)
     for (int pipe : terms_.freePipes) {
         if (pipe < 1 || pipe > net.pipeCount) throw std::invalid_argument("no such pipe");
         const double metres = net.pipes[pipe].length * metresPerLength;
-        for (const auto& size : terms_.catalogue)
+        for (const auto& size : terms_.catalogue) {
             prices_.push_back(metres * size.costPerMetre);
-        pricesNonNegative_ = pricesNonNegative_ && prices_.back() >= 0;
+            pricesNonNegative_ = pricesNonNegative_ && prices_.back() >= 0;
+        }
     }
     const double cmPerDiameter = IsMetric(net.units) ? 1.0 : kCmPerInch;
     for (const auto& size : terms_.catalogue)

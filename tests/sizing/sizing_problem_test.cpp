@@ -96,6 +96,20 @@ TEST(SizingProblem, APriceChangeComparesAsTheWholeSums) {
     EXPECT_GT(ties, 0) << "the prices make ties";
 }
 
+// A price below zero, in a size other than the last: a sum that cancels can
+// round away a change, which then decides nothing. Pipes 2, 5 and 1, 1000 m
+// each, at 1e17 + 1 - 1e17 and 1e17 + 0.5 - 1e17, both of which sum to 0.
+TEST(SizingProblem, APriceChangeAmongNegativePricesComparesAsTheWholeSums) {
+    Catalogue sizes;
+    for (const double cost : {-1e14, 1.0 / 2048, 1.0 / 1024, 1e14})
+        sizes.push_back({"", 10.0 * (sizes.size() + 1), cost});
+    const SizingProblem problem(TwoLoopNetwork(), {sizes, {2, 5, 1}, 0});
+    const Design design{3, 2, 0};
+    const Design candidate{3, 1, 0};
+    ASSERT_EQ(problem.Cost(candidate), problem.Cost(design));
+    EXPECT_FALSE(problem.Cheaper(candidate, problem.Cost(design), problem.PriceChange(1, 2, -1)));
+}
+
 // Every result value of the solved network, as its bits.
 std::vector<uint32_t> ResultBits(const Network& net) {
     std::vector<uint32_t> bits;
