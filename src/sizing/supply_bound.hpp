@@ -14,7 +14,6 @@
 // that pipe does not feed take that bound in place of H0. (Making one pipe wider can lower some
 // node's head in a looped network, so the solve with the largest sizes is no such bound.)
 
-#include <cmath>
 #include <vector>
 
 #include "sizing/sizing_problem.hpp"

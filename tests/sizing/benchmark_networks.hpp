@@ -2,7 +2,6 @@
 // The sizing benchmarks shipped in data/: the two-loop network and its
 // catalogue, as a retrieve reads them, and the problem they make.
 
-#include <string>
 #include <utility>
 #include <vector>
 
