@@ -33,8 +33,9 @@ class SearchControl {
     SizingProgress Progress() const;
 
   private:
-    // Each on a cache line of its own: every island reads the stop request and
-    // the best cost at every candidate, while the count is written now and then.
+    // Each on a cache line of its own: every island reads the stop request at
+    // every candidate and the proof's workers the best cost at every choice,
+    // while the count is written now and then.
     static constexpr std::size_t kCacheLine = 64;
     alignas(kCacheLine) std::atomic<bool> stop_{false};
     alignas(kCacheLine) std::atomic<uint64_t> evaluations_{0};
