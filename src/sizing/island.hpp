@@ -20,7 +20,8 @@ class Island {
   public:
     Island(const SizingProblem& problem, uint64_t seed, uint64_t budget, SearchControl& control);
     // Searches from the start design until the budget is spent or a stop is
-    // asked for; every feasible improvement is offered to the control.
+    // asked for; where a descent ends is offered to the control, when it is
+    // cheaper than the island's offers before it.
     void Run(const Design& start);
     uint64_t Evaluations() const { return used_; }
 
