@@ -59,22 +59,53 @@ Outcome Solve(Run&& run) {
     return outcome;
 }
 
+// One step of the changes: a run of its own on the pipes the changes so far
+// leave, and the repeated run on its network, each with its findings.
+struct StepRuns {
+    Network alone;
+    Outcome own;
+    Outcome again;
+    std::size_t ownFindings = 0;
+    std::size_t againFindings = 0;
+};
+
+// A design's repeated runs, taken through the changes one step at a time.
+class ChangingRuns {
+  public:
+    explicit ChangingRuns(const char* file)
+        : base(ReadDesign(TestDataPath(file))), repeated(base), sizes_(base) {}
+
+    StepRuns Next(const Change& change, const RunOptions& options = {}) {
+        ApplyChange(base, change, sizes_, repeated);
+        StepRuns step;
+        step.alone = sizes_;
+        ScriptedAnalysis first;
+        ScriptedAnalysis second;
+        step.own = Solve([&] { return HardyCross(step.alone, first, first); });
+        step.again = Solve([&] { return runs_.Run(repeated, second, second, options); });
+        step.ownFindings = first.findings.size();
+        step.againFindings = second.findings.size();
+        return step;
+    }
+
+    const Network base;
+    Network repeated;  // the repeated runs' network
+
+  private:
+    Network sizes_;  // the pipes as the changes so far leave them
+    ScriptedAnalysis quiet_;
+    RepeatedRuns runs_{repeated, quiet_, quiet_};
+};
+
 TEST(RepeatedRuns, EveryRunStoresTheBitsOfARunOfItsOwn) {
     for (const char* file : kFiles) {
-        const Network base = ReadDesign(TestDataPath(file));
-        Network repeated = base;
-        ScriptedAnalysis quiet;
-        RepeatedRuns runs(repeated, quiet, quiet);
-        Network sizes = base;  // the pipes as the changes so far leave them
+        ChangingRuns runs(file);
         bool metPrecondition = false;
         bool metFailure = false;
         for (std::size_t step = 0; step < kChanges.size(); ++step) {
-            ApplyChange(base, kChanges[step], sizes, repeated);
-            Network alone = sizes;
-            ScriptedAnalysis first;
-            ScriptedAnalysis second;
-            const Outcome own = Solve([&] { return HardyCross(alone, first, first); });
-            const Outcome again = Solve([&] { return runs.Run(repeated, second, second); });
+            const StepRuns both = runs.Next(kChanges[step]);
+            const Outcome& own = both.own;
+            const Outcome& again = both.again;
             metFailure |= own.code != 0;
             metPrecondition |= own.code == 0 && own.summary.end == SolveEnd::Precondition;
             const std::string where = std::string(file) + " step " + std::to_string(step);
@@ -85,10 +116,10 @@ TEST(RepeatedRuns, EveryRunStoresTheBitsOfARunOfItsOwn) {
                       std::bit_cast<uint64_t>(own.summary.lastCorrection))
                 << where;
             EXPECT_EQ(again.summary.endTolerance, own.summary.endTolerance) << where;
-            EXPECT_EQ(second.findings.size(), first.findings.size()) << where;
+            EXPECT_EQ(both.againFindings, both.ownFindings) << where;
             // A failed run leaves the results of the run before, which differ.
             if (own.code == 0 && own.summary.Converged()) {
-                EXPECT_EQ(repeated, alone) << where;
+                EXPECT_EQ(runs.repeated, both.alone) << where;
             }
         }
         EXPECT_TRUE(metPrecondition && metFailure) << file << ": the changes reach both ends";
@@ -100,24 +131,16 @@ TEST(RepeatedRuns, EveryRunStoresTheBitsOfARunOfItsOwn) {
 // changes; after a failed run they start from the assumed flows again.
 TEST(RepeatedRuns, ARunFromTheLastBalancedFlowsMeetsTheSameBalanceInFewerPasses) {
     for (const char* file : kFiles) {
-        const Network base = ReadDesign(TestDataPath(file));
-        Network near = base;
-        ScriptedAnalysis quiet;
-        RepeatedRuns runs(near, quiet, quiet);
-        Network sizes = base;
+        ChangingRuns runs(file);
+        const Network& near = runs.repeated;
         int ownPasses = 0;
         int nearPasses = 0;
         bool afterFailure = false;
         for (std::size_t step = 0; step < kChanges.size(); ++step) {
-            ApplyChange(base, kChanges[step], sizes, near);
-            Network alone = sizes;
-            ScriptedAnalysis first;
-            ScriptedAnalysis second;
-            const Outcome own = Solve([&] { return HardyCross(alone, first, first); });
-            const Outcome again = Solve([&] {
-                return runs.Run(near, second, second,
-                                {PassKernel::Tabled, FlowStart::LastBalanced});
-            });
+            const StepRuns both =
+                runs.Next(kChanges[step], {PassKernel::Tabled, FlowStart::LastBalanced});
+            const Outcome& own = both.own;
+            const Outcome& again = both.again;
             const std::string where = std::string(file) + " step " + std::to_string(step);
             ASSERT_EQ(again.code, own.code) << where;
             ASSERT_EQ(again.summary.end, own.summary.end) << where;
@@ -129,14 +152,15 @@ TEST(RepeatedRuns, ARunFromTheLastBalancedFlowsMeetsTheSameBalanceInFewerPasses)
             ownPasses += own.summary.passes;
             nearPasses += again.summary.passes;
             if (afterFailure) {
-                EXPECT_EQ(near, alone) << where << ": the run after a failure starts afresh";
+                EXPECT_EQ(near, both.alone) << where << ": the run after a failure starts afresh";
                 afterFailure = false;
                 continue;
             }
             // Each balance is within a few tolerances of the true one.
             const double flowSlack = 8 * own.summary.endTolerance;
-            for (int p = 1; p <= base.pipeCount; ++p)
-                EXPECT_NEAR(near.pipes[p].calculatedFlow, alone.pipes[p].calculatedFlow, flowSlack)
+            for (int p = 1; p <= runs.base.pipeCount; ++p)
+                EXPECT_NEAR(near.pipes[p].calculatedFlow, both.alone.pipes[p].calculatedFlow,
+                            flowSlack)
                     << where << " pipe " << p;
         }
         EXPECT_LT(nearPasses, ownPasses) << file;
