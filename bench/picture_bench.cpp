@@ -13,8 +13,6 @@
 #include "picture/report_picture.hpp"
 #include "support/design_reader.hpp"
 
-namespace {}  // namespace
-
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: picture_bench DESIGN.pna\n");
