@@ -18,9 +18,8 @@
 #include <array>
 #include <cstdint>
 
+#include "hydraulics/avx2_target.hpp"
 #include "hydraulics/hazen_williams.hpp"
-
-#define PNA_AVX2 __attribute__((target("avx2,fma")))
 
 namespace pna::power_bounds {
 

@@ -11,10 +11,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "hydraulics/avx2_target.hpp"
 #include "hydraulics/derivative_power.hpp"
 #include "hydraulics/loop_pass.hpp"
-
-#define PNA_AVX2 __attribute__((target("avx2,fma")))
 
 namespace pna::loop_pass {
 namespace {
