@@ -20,7 +20,8 @@ namespace {
 // long enough for a terminal across a slow link, short enough not to be felt.
 constexpr std::chrono::milliseconds kQueryBudget{500};
 
-// The controlling terminal's own descriptors, read and written beside curses.
+// The controlling terminal's output, written beside curses (its answers come
+// among the keys, which the CursesTerminal reads).
 class TtyLink : public PictureLink {
   public:
     void Write(std::string_view bytes) override {
