@@ -25,7 +25,8 @@ constexpr double kLabelSize = 13;
 constexpr double kLabelGap = 4;
 constexpr double kThinnestPipe = 1.5;
 constexpr double kWidestPipe = 8;
-constexpr double kFlatPipeShare = 0.4;  // of the widths' range, when all diameters are alike
+constexpr double kFlatPipeShare = 0.4;    // of the widths' range, when all diameters are alike
+constexpr double kFlatColourShare = 0.5;  // of the colour scale, when all values are alike
 constexpr double kContourWidth = 1.2;
 constexpr double kLegendBar = 420;
 
@@ -163,7 +164,7 @@ class LabelPlacer {
 
 struct Scale {
     double low = 0, high = 0;
-    double flat = 0.5;  // the share of every value when all are alike
+    double flat = kFlatColourShare;  // the share of every value when all are alike
     double Share(double v) const { return high > low ? (v - low) / (high - low) : flat; }
 };
 
@@ -182,7 +183,8 @@ Scale ScaleOver(int count, Value value, double flat) {
 
 Scale ScaleOf(const Network& net, PictureColour colour) {
     return ScaleOver(
-        ColouredCount(net, colour), [&](int i) { return ColouredValue(net, colour, i); }, 0.5);
+        ColouredCount(net, colour), [&](int i) { return ColouredValue(net, colour, i); },
+        kFlatColourShare);
 }
 
 // The diameters, for the pipes' widths: found once, not again for every pipe.
