@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "designfile/whole_file.hpp"
 #include "hydraulics/consistency_check.hpp"
@@ -13,6 +14,18 @@ namespace pna {
 namespace {
 
 using testing::ScriptedAnalysis;
+
+// The words of the refusal of `text` read as the file `name`; "" and a failure
+// when it is read.
+std::string RefusalOf(std::string_view text, const std::string& name) {
+    try {
+        ImportInp(text, name);
+    } catch (const ImportRefusal& refusal) {
+        return refusal.what();
+    }
+    ADD_FAILURE() << text << ": read";
+    return "";
+}
 
 // A small network as hand and script write them: sections in an odd order and
 // case, tabs, comments, a reservoir after the junctions, text IDs out of order,
@@ -127,13 +140,8 @@ TEST(InpImport, WhatPnaCannotHoldIsRefusedNamingFileLineSectionAndItem) {
          "net.inp: The plan gives no loops: pipe 4 (P4) joins node 2 (J2) to itself"},
     };
     for (const Case& c : cases) {
-        try {
-            ImportInp(std::string(Base) + c.extra, "/some/where/net.inp");
-            ADD_FAILURE() << c.extra << ": read";
-        } catch (const ImportRefusal& refusal) {
-            EXPECT_NE(std::string(refusal.what()).find(c.words), std::string::npos)
-                << refusal.what();
-        }
+        const std::string what = RefusalOf(std::string(Base) + c.extra, "/some/where/net.inp");
+        EXPECT_NE(what.find(c.words), std::string::npos) << what;
     }
     EXPECT_NO_THROW(ImportInp(Base, "net.inp"));
 }
@@ -153,14 +161,9 @@ TEST(InpImport, ARefusalShowsTheFileNameEscapedOnOneLine) {
          ": The plan gives no loops"},
     };
     for (const Case& c : cases) {
-        try {
-            ImportInp(c.text, name);
-            ADD_FAILURE() << c.text << ": read";
-        } catch (const ImportRefusal& refusal) {
-            const std::string what = refusal.what();
-            EXPECT_TRUE(what.starts_with(shown + std::string(c.words))) << what;
-            EXPECT_EQ(what.find_first_of("\n\033\x7f"), std::string::npos) << what;
-        }
+        const std::string what = RefusalOf(c.text, name);
+        EXPECT_TRUE(what.starts_with(shown + std::string(c.words))) << what;
+        EXPECT_EQ(what.find_first_of("\n\033\x7f"), std::string::npos) << what;
     }
 }
 
@@ -168,15 +171,9 @@ TEST(InpImport, BeyondTheCapacitiesIsRefused) {
     std::string nodes = "[RESERVOIRS]\nR 10\n[JUNCTIONS]\n";
     for (int j = 1; j <= MaxNodes; ++j)
         nodes.append("J").append(std::to_string(j)).append(" 0 0\n");
-    try {
-        ImportInp(nodes, "big.inp");
-        ADD_FAILURE();
-    } catch (const ImportRefusal& refusal) {
-        EXPECT_NE(
-            std::string(refusal.what()).find("line 203, [JUNCTIONS] J200: more than the 200 nodes"),
-            std::string::npos)
-            << refusal.what();
-    }
+    const std::string what = RefusalOf(nodes, "big.inp");
+    EXPECT_NE(what.find("line 203, [JUNCTIONS] J200: more than the 200 nodes"), std::string::npos)
+        << what;
 }
 
 TEST(InpImport, MinorLossesAndEmittersAreNamedInTheNotice) {
