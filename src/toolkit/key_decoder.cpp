@@ -102,12 +102,16 @@ bool IsCoordinate(int value) {
 }
 
 // The control sequences that answer a query, never sent for a key: the window
-// size report (CSI 4 ; height ; width t) and the device attributes (CSI ? ... c).
+// size report (CSI 4 ; height ; width t) and the device attributes.
 bool IsAnswer(std::string_view parameters, char final) {
-    return final == 't' || (final == 'c' && !parameters.empty() && parameters.front() == '?');
+    return final == 't' || IsDeviceAttributes(parameters, final);
 }
 
 }  // namespace
+
+bool IsDeviceAttributes(std::string_view parameters, char final) {
+    return final == 'c' && !parameters.empty() && parameters.front() == '?';
+}
 
 int DecodeCharacter(uint32_t ch) {
     switch (ch) {

@@ -24,6 +24,8 @@ int DecodeCharacter(uint32_t ch);
 int DecodeAltFollower(uint32_t ch);
 // The numbers of a parameter run "1;5": empty or unreadable ones are 0.
 std::vector<int> ParameterNumbers(std::string_view text);
+// Whether a control sequence is the device attributes answer, CSI ? ... c.
+bool IsDeviceAttributes(std::string_view parameters, char final);
 
 // Where the terminal's answers go, each whole and taken apart as read: a control
 // sequence ESC [ parameters final (the window size, final t; the device

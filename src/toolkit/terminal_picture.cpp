@@ -37,7 +37,7 @@ std::string_view PictureQuery() {
 
 // The answers to DA1 and CSI 14 t.
 void QueryAnswerReader::ControlAnswer(std::string_view parameters, char final) {
-    if (final == 'c' && !parameters.empty() && parameters.front() == '?') {
+    if (IsDeviceAttributes(parameters, final)) {
         answer_.complete = true;
         for (int attribute : ParameterNumbers(parameters.substr(1)))
             answer_.sixel = answer_.sixel || attribute == kSixelAttribute;
